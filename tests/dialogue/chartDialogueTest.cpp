@@ -1,0 +1,212 @@
+#include "dialogue/chartDialogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "support/memoryConsole.hpp"
+
+namespace vorla {
+namespace {
+
+using testing::CapturedOutput;
+using testing::FullOutput;
+using testing::ScriptedInput;
+
+const std::string introduction =
+    "This program will create an easy to read conversion chart \n"
+    "from any type of unit to Vorla-units.\n"
+    "What kind of unit would you like to convert?\n";
+const std::string highQuestion = "What is the high range?\n";
+const std::string closingRemark =
+    "I hope this makes the transition to Vorlas a little easier for you.\n";
+const std::string complaint = "The high end has to be higher than the low end, stupid!\n";
+const std::string exitPrompt = "Press any key followed by [Enter] to exit";
+
+std::string questions(const std::string& unit) {
+  return introduction + "What is the low range of " + unit + " that you would like to convert?\n" +
+         highQuestion;
+}
+
+struct DialogueRun {
+  std::string output;
+  std::size_t reads;
+  std::vector<std::string> shownAtRead;
+};
+
+// Each chunk arrives as one read, as the lines a person types do.
+DialogueRun runDialogue(std::vector<std::string> chunks) {
+  CapturedOutput shown;
+  ConsoleOutput out(shown, false);
+  ScriptedInput source(std::move(chunks), &shown);
+  ConsoleInput in(source, out);
+  runChartDialogue(in, out);
+  out.flush();
+  return {shown.text, source.reads(), source.shownAtRead};
+}
+
+TEST(ChartDialogueTest, WritesTheWorkedExample) {
+  const DialogueRun run = runDialogue({"feet\n", "1\n", "3\n", "ok\n"});
+  EXPECT_EQ(run.output, questions("feet") +
+                            "1feet = 5555.55Vorla-feet!\n"
+                            "2feet = 11111.1Vorla-feet!\n"
+                            "3feet = 16666.65Vorla-feet!\n" +
+                            closingRemark + exitPrompt);
+  // Every question is on the screen before the program waits for its answer.
+  ASSERT_EQ(run.reads, 4u);
+  EXPECT_EQ(run.shownAtRead[0], introduction);
+  EXPECT_EQ(run.shownAtRead[1], questions("feet").substr(0, run.shownAtRead[1].size()));
+  EXPECT_TRUE(run.shownAtRead[2].ends_with(highQuestion));
+  EXPECT_TRUE(run.shownAtRead[3].ends_with(exitPrompt));
+}
+
+struct RangeCase {
+  const char* low;
+  const char* high;
+  std::string written;  // what follows the questions
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << c.low << " to " << c.high;
+}
+
+class ChartRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ChartRangeTest, WritesTheChartOfTheRange) {
+  const RangeCase& c = GetParam();
+  const DialogueRun run =
+      runDialogue({"feet\n", std::string(c.low) + "\n", std::string(c.high) + "\n", "ok\n"});
+  EXPECT_EQ(run.output, questions("feet") + c.written + exitPrompt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ChartRangeTest,
+    ::testing::Values(
+        RangeCase{"3", "3", "3feet = 16666.65Vorla-feet!\n" + closingRemark},
+        RangeCase{"5", "2", complaint},
+        RangeCase{"0.5", "3",
+                  "0.5feet = 2777.775Vorla-feet!\n1.5feet = 8333.325Vorla-feet!\n"
+                  "2.5feet = 13888.875Vorla-feet!\n" +
+                      closingRemark},
+        RangeCase{"-2", "0",
+                  "-2feet = -11111.1Vorla-feet!\n-1feet = -5555.55Vorla-feet!\n"
+                  "0feet = 0Vorla-feet!\n" +
+                      closingRemark},
+        RangeCase{"1", "2.9",
+                  "1feet = 5555.55Vorla-feet!\n2feet = 11111.1Vorla-feet!\n" + closingRemark},
+        RangeCase{"1801", "1801", "1801feet = 10005545.55Vorla-feet!\n" + closingRemark},
+        RangeCase{"3020", "3020", "3020feet = 1.677776e+07Vorla-feet!\n" + closingRemark},
+        RangeCase{"10000", "10000", "10000feet = 5.55555e+07Vorla-feet!\n" + closingRemark},
+        // Beyond the largest double the product is an infinity.
+        RangeCase{"1e305", "1e305", "1e+305feet = infVorla-feet!\n" + closingRemark},
+        RangeCase{"-1e400", "0", "-inffeet = -infVorla-feet!\n" + closingRemark},
+        // Where adding one no longer moves the running value, its line is written once.
+        RangeCase{"9007199254740992", "9007199254741000",
+                  "9.007199e+15feet = 5.003995e+19Vorla-feet!\n" + closingRemark},
+        RangeCase{"1e300", "1e301", "1e+300feet = 5.55555e+303Vorla-feet!\n" + closingRemark}));
+
+TEST(ChartDialogueTest, WritesAThousandLines) {
+  const DialogueRun run = runDialogue({"feet\n", "1\n", "1000\n", "ok\n"});
+  const std::string lastLine = "1000feet = 5555550Vorla-feet!\n";
+  ASSERT_TRUE(run.output.ends_with(lastLine + closingRemark + exitPrompt));
+  std::size_t lines = 0;
+  for (std::size_t at = run.output.find("Vorla-feet!\n"); at != std::string::npos;
+       at = run.output.find("Vorla-feet!\n", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 1000u);
+}
+
+TEST(ChartDialogueTest, TwoWordUnitLeavesTheSecondWordToFailAsANumber) {
+  const DialogueRun run = runDialogue({"cubic feet\n", "1\n", "3\n", "ok\n"});
+  EXPECT_EQ(run.output, questions("cubic") + exitPrompt);
+  // After the failed number, no read waits for anything.
+  EXPECT_EQ(run.reads, 1u);
+}
+
+TEST(ChartDialogueTest, TextAfterTheHighEndIsTheClosingWord) {
+  const DialogueRun run = runDialogue({"feet\n", "1\n", "5 apples\n"});
+  EXPECT_TRUE(run.output.ends_with("5feet = 27777.75Vorla-feet!\n" + closingRemark + exitPrompt));
+  EXPECT_EQ(run.reads, 3u);
+}
+
+TEST(ChartDialogueTest, BlankLinesAtTheClosingPromptKeepItWaiting) {
+  const DialogueRun run = runDialogue({"feet\n", "1\n", "1\n", "\n", "  \n", "ok\n"});
+  EXPECT_EQ(run.reads, 6u);
+}
+
+TEST(ChartDialogueTest, LongUnitNameIsCutToNineteenBytes) {
+  const DialogueRun run = runDialogue({"kilometresperhourpersecond\n", "1\n", "1\n", "ok\n"});
+  EXPECT_EQ(run.output, questions("kilometresperhourpe") +
+                            "1kilometresperhourpe = 5555.55Vorla-kilometresperhourpe!\n" +
+                            closingRemark + exitPrompt);
+}
+
+// An answer missing at the end of input leaves the range unusable: no complaint, no chart and
+// no closing remark, and the program ends without waiting.
+struct EndCase {
+  std::vector<std::string> answers;
+  std::string output;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.answers.size() << " answers";
+}
+
+class InputEndsTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(InputEndsTest, EndsWithoutAChart) {
+  const DialogueRun run = runDialogue(GetParam().answers);
+  EXPECT_EQ(run.output, GetParam().output);
+  EXPECT_EQ(run.reads, GetParam().answers.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachPrompt, InputEndsTest,
+    ::testing::Values(EndCase{{}, questions("") + exitPrompt},
+                      EndCase{{"feet\n"}, questions("feet") + exitPrompt},
+                      EndCase{{"feet\n", "1\n"}, questions("feet") + exitPrompt},
+                      EndCase{{"feet\n", "1\n", "3"},
+                              questions("feet") +
+                                  "1feet = 5555.55Vorla-feet!\n2feet = 11111.1Vorla-feet!\n"
+                                  "3feet = 16666.65Vorla-feet!\n" +
+                                  closingRemark + exitPrompt},
+                      EndCase{{"feet\n", "1\n", "3\n"},
+                              questions("feet") +
+                                  "1feet = 5555.55Vorla-feet!\n2feet = 11111.1Vorla-feet!\n"
+                                  "3feet = 16666.65Vorla-feet!\n" +
+                                  closingRemark + exitPrompt}));
+
+TEST(ChartDialogueTest, NumberThatIsNoNumberLeavesTheRangeUnusable) {
+  const DialogueRun run =
+      runDialogue({"feet\n", "0." + std::string(6000, '1') + "\n", "3\n", "ok\n"});
+  EXPECT_EQ(run.output, questions("feet") + exitPrompt);
+  EXPECT_EQ(run.reads, 4u);
+}
+
+TEST(ChartDialogueTest, StopsAtOnceWhenOutputFails) {
+  // A billion lines would take minutes; the chart must stop at the failed write.
+  FullOutput sink(100000, EPIPE);
+  ConsoleOutput out(sink, false);
+  ScriptedInput source({"feet\n", "1\n", "1e9\n", "ok\n"});
+  ConsoleInput in(source, out);
+  runChartDialogue(in, out);
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(out.error(), EPIPE);
+  EXPECT_EQ(source.reads(), 3u);
+}
+
+TEST(ChartDialogueTest, WaitsForNoAnswerWhenOutputIsGone) {
+  FullOutput sink(0, ENOSPC);
+  ConsoleOutput out(sink, false);
+  ScriptedInput source({"feet\n", "1\n", "3\n", "ok\n"});
+  ConsoleInput in(source, out);
+  runChartDialogue(in, out);
+  EXPECT_EQ(out.error(), ENOSPC);
+  EXPECT_EQ(source.reads(), 0u);
+}
+
+}  // namespace
+}  // namespace vorla

@@ -1,0 +1,225 @@
+#include "textconv/consoleInput.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "support/memoryConsole.hpp"
+
+namespace vorla {
+namespace {
+
+using testing::CapturedOutput;
+using testing::ScriptedInput;
+
+std::vector<std::string> oneChunk(const std::string& text) {
+  return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};
+}
+
+struct Console {
+  explicit Console(std::vector<std::string> chunks) : source(std::move(chunks), &shown) {}
+  explicit Console(const std::string& text) : Console(oneChunk(text)) {}
+
+  std::string unread() {
+    std::string rest;
+    for (int c = in.peek(); c != ConsoleInput::end; c = in.peek()) {
+      rest += static_cast<char>(c);
+      in.consume();
+    }
+    return rest;
+  }
+
+  CapturedOutput shown;
+  ConsoleOutput out{shown, false};
+  ScriptedInput source;
+  ConsoleInput in{source, out};
+};
+
+struct Flags {
+  bool failed;
+  bool atEnd;
+};
+constexpr Flags clear{false, false};
+constexpr Flags failedOnly{true, false};
+constexpr Flags failedAtEnd{true, true};
+constexpr Flags atEndOnly{false, true};
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double untouched = 42.0;
+
+struct NumberCase {
+  std::string input;
+  std::optional<double> stored;  // nullopt: the target keeps its value
+  std::string unread;
+  Flags flags;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.input.substr(0, 40));
+}
+
+class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ReadNumberTest, StoresTheNumberAndLeavesTheRest) {
+  const NumberCase& c = GetParam();
+  Console console(c.input);
+  double target = untouched;
+  const bool stored = readNumber(console.in, target);
+
+  EXPECT_EQ(stored, c.stored.has_value());
+  const double expected = c.stored.value_or(untouched);
+  EXPECT_EQ(target, expected);
+  EXPECT_EQ(std::signbit(target), std::signbit(expected));
+  EXPECT_EQ(console.in.failed(), c.flags.failed);
+  EXPECT_EQ(console.in.atEnd(), c.flags.atEnd);
+  EXPECT_EQ(console.unread(), c.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ReadNumberTest,
+    ::testing::Values(NumberCase{"  12.5abc", 12.5, "abc", clear},
+                      NumberCase{"-3", -3.0, "", clear}, NumberCase{"+.5", 0.5, "", clear},
+                      NumberCase{"7.\n", 7.0, "\n", clear}, NumberCase{"1e3", 1000.0, "", clear},
+                      NumberCase{"2.5E-1 ", 0.25, " ", clear},
+                      NumberCase{"\t\n\v\f\r 8", 8.0, "", clear},
+                      NumberCase{"0x1A", 0.0, "x1A", clear}, NumberCase{"-0", -0.0, "", clear},
+                      NumberCase{"1e00000000000000000003", 1000.0, "", clear},
+                      NumberCase{"5 apples", 5.0, " apples", clear}));
+
+INSTANTIATE_TEST_SUITE_P(Failures, ReadNumberTest,
+                         ::testing::Values(NumberCase{".", std::nullopt, "", failedAtEnd},
+                                           NumberCase{".\n", std::nullopt, "\n", failedOnly},
+                                           NumberCase{"-x", std::nullopt, "x", failedOnly},
+                                           NumberCase{"1e", std::nullopt, "", failedAtEnd},
+                                           NumberCase{"1e+", std::nullopt, "", failedAtEnd},
+                                           NumberCase{"1e+ 5", std::nullopt, " 5", failedOnly},
+                                           NumberCase{"1Ex", std::nullopt, "x", failedOnly},
+                                           NumberCase{"inf", std::nullopt, "inf", failedOnly},
+                                           NumberCase{"nan", std::nullopt, "nan", failedOnly},
+                                           NumberCase{"feet", std::nullopt, "feet", failedOnly},
+                                           NumberCase{std::string("\0 1", 3), std::nullopt,
+                                                      std::string("\0 1", 3), failedOnly},
+                                           NumberCase{"\xC2\xA0"
+                                                      "5",
+                                                      std::nullopt,
+                                                      "\xC2\xA0"
+                                                      "5",
+                                                      failedOnly},
+                                           NumberCase{"", std::nullopt, "", failedAtEnd},
+                                           NumberCase{" \n\t ", std::nullopt, "", failedAtEnd}));
+
+// Results of the extended arithmetic, not of a correctly rounded conversion, and the values
+// beyond what a double or the extended format can hold.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadNumberTest,
+    ::testing::Values(
+        NumberCase{"38.836570619367766", 38.83657061936776, "", clear},
+        NumberCase{"123456789012345678901234567890", 1.2345678901234568e+29, "", clear},
+        NumberCase{"9007199254740993", 9007199254740992.0, "", clear},
+        NumberCase{"5555.55e-300", 5.55555e-297, "", clear},
+        NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max(), "", clear},
+        NumberCase{"1.7976931348623158e308", inf, "", clear}, NumberCase{"1e400", inf, "", clear},
+        NumberCase{"-1e400", -inf, "", clear}, NumberCase{"1e999999999999999", inf, "", clear},
+        NumberCase{"4e-324", std::numeric_limits<double>::denorm_min(), "", clear},
+        NumberCase{"1e-320", 1e-320, "", clear}, NumberCase{"2e-324", 0.0, "", clear},
+        NumberCase{"-1e-5000", -0.0, "", clear}, NumberCase{"0e5000", 0.0, "", clear},
+        NumberCase{"-0.000e99999", -0.0, "", clear},
+        NumberCase{std::string(6000, '9'), inf, "", clear},
+        NumberCase{"0." + std::string(100000, '0') + "1", 0.0, "", clear},
+        // Digits that overflow over a power that overflows: no number, nothing stored.
+        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}));
+
+struct WordCase {
+  std::string input;
+  std::string stored;
+  std::string unread;
+  Flags flags;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.input);
+}
+
+class ReadWordTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(ReadWordTest, StoresTheWordAndLeavesTheRest) {
+  const WordCase& c = GetParam();
+  Console console(c.input);
+  char buffer[20];
+  readWord(console.in, buffer);
+
+  EXPECT_EQ(std::string(buffer), c.stored);
+  EXPECT_EQ(console.in.failed(), c.flags.failed);
+  EXPECT_EQ(console.in.atEnd(), c.flags.atEnd);
+  EXPECT_EQ(console.unread(), c.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ReadWordTest,
+                         ::testing::Values(WordCase{"feet\n", "feet", "\n", clear},
+                                           WordCase{"  cubic feet\n", "cubic", " feet\n", clear},
+                                           WordCase{"apples", "apples", "", atEndOnly},
+                                           WordCase{"", "", "", failedAtEnd},
+                                           WordCase{"\n\n  \t", "", "", failedAtEnd},
+                                           WordCase{"12.5abc", "12.5abc", "", atEndOnly}));
+
+// A word longer than 19 bytes is consumed whole and kept to its first 19 bytes, less any
+// UTF-8 sequence that would be split.
+INSTANTIATE_TEST_SUITE_P(
+    LongWords, ReadWordTest,
+    ::testing::Values(
+        WordCase{std::string(19, 'a') + "\n", std::string(19, 'a'), "\n", clear},
+        WordCase{std::string(25, 'a') + " x", std::string(19, 'a'), " x", clear},
+        WordCase{std::string(18, 'a') + "\xC3\xA9\n", std::string(18, 'a'), "\n", clear},
+        WordCase{std::string(17, 'a') + "\xE2\x82\xAC\n", std::string(17, 'a'), "\n", clear},
+        WordCase{std::string(16, 'a') + "\xF0\x9F\x98\x80\n", std::string(16, 'a'), "\n", clear},
+        WordCase{std::string(17, 'a') + "\xC3\xA9xyz", std::string(17, 'a') + "\xC3\xA9", "",
+                 atEndOnly},
+        WordCase{std::string(30, '\x80') + "\n", std::string(19, '\x80'), "\n", clear},
+        WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}));
+
+TEST(ReadWordTest, KeepsNothingOfAWordInAOneCharacterBuffer) {
+  Console console("feet\n");
+  char buffer[1] = {'#'};
+  readWord(console.in, buffer);
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_EQ(console.unread(), "\n");
+}
+
+TEST(ReadTest, FlushesThePromptBeforeWaiting) {
+  Console console(std::vector<std::string>{"feet\n"});
+  console.out.write("Press any key followed by [Enter] to exit");
+  char word[20];
+  readWord(console.in, word);
+  ASSERT_GE(console.source.reads(), 1u);
+  EXPECT_EQ(console.source.shownAtRead[0], "Press any key followed by [Enter] to exit");
+}
+
+TEST(ReadTest, DoesNothingOnceAReadHasFailed) {
+  Console console(std::vector<std::string>{"x\n", "more words\n"});
+  double number = untouched;
+  EXPECT_FALSE(readNumber(console.in, number));
+  char word[20] = "old";
+  readWord(console.in, word);
+  EXPECT_FALSE(readNumber(console.in, number));
+  EXPECT_STREQ(word, "");
+  EXPECT_EQ(number, untouched);
+  EXPECT_EQ(console.source.reads(), 1u);
+}
+
+TEST(ReadTest, NumberAtTheVeryEndSucceedsAndTheNextReadMeetsTheEnd) {
+  Console console(std::vector<std::string>{"5"});
+  double number = 0;
+  EXPECT_TRUE(readNumber(console.in, number));
+  EXPECT_FALSE(console.in.failed() || console.in.atEnd());
+  char word[20];
+  readWord(console.in, word);
+  EXPECT_TRUE(console.in.failed() && console.in.atEnd());
+  // The end is not asked for twice: a terminal would wait for a second Ctrl-D.
+  EXPECT_EQ(console.source.reads(), 2u);
+}
+
+}  // namespace
+}  // namespace vorla

@@ -1,0 +1,83 @@
+// The console's standard input, taken as words and numbers. Characters are consumed one at a
+// time with one character of look-ahead, so a read never waits for more input than it needs.
+// Two flags, failed and atEnd, only ever become set; once either is set, every read does
+// nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "textconv/consoleOutput.hpp"
+
+namespace vorla {
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Reads at most capacity bytes, waiting only until some are there. Returns 0 at the end of
+  // the input; a read error counts as the end.
+  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+};
+
+class ConsoleInput {
+ public:
+  static constexpr int end = -1;
+
+  // Every read first flushes output, so that a prompt is on the screen before the read waits.
+  ConsoleInput(InputSource& source, ConsoleOutput& output) : source_(source), output_(output) {}
+  ConsoleInput(const ConsoleInput&) = delete;
+  ConsoleInput& operator=(const ConsoleInput&) = delete;
+
+  [[nodiscard]] bool failed() const { return failed_; }
+  [[nodiscard]] bool atEnd() const { return atEnd_; }
+
+  // What every read does first: nothing when a flag is set; otherwise flush the output and
+  // skip blanks, setting both flags at the end of input. True when a non-blank is next.
+  bool beginRead();
+
+  // The next character as an unsigned byte value, or end. Once the end has been met, the
+  // input stays at its end.
+  int peek() {
+    if (next_ == last_ && !refill()) return end;
+    return static_cast<unsigned char>(*next_);
+  }
+  void consume() { ++next_; }  // only after peek returned a character
+
+  void setFailed() { failed_ = true; }
+  void setAtEnd() { atEnd_ = true; }
+
+ private:
+  static constexpr std::size_t capacity = 64 * 1024;
+
+  bool refill();
+
+  InputSource& source_;
+  ConsoleOutput& output_;
+  bool failed_ = false;
+  bool atEnd_ = false;
+  bool sourceEnded_ = false;
+  const char* next_ = nullptr;
+  const char* last_ = nullptr;
+  std::array<char, capacity> buffer_;
+};
+
+// Space, tab, line feed, vertical tab, form feed and carriage return; nothing else.
+constexpr bool isBlank(int c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+constexpr bool isDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+// Stores the next blank-delimited word, terminated, in buffer (at least one character long).
+// The blank after the word stays unread. A longer word than the buffer holds is consumed
+// whole; the buffer keeps its start, cut back so that no UTF-8 sequence is split.
+void readWord(ConsoleInput& input, std::span<char> buffer);
+
+// Reads one number: [+|-] digits [. digits] [(e|E) [+|-] digits], with at least one digit
+// before the exponent. Stores it in target and returns true; or returns false with target
+// unchanged, when the read failed or its value is not a number.
+bool readNumber(ConsoleInput& input, double& target);
+
+}  // namespace vorla

@@ -1,0 +1,46 @@
+// The console's standard output: texts gathered in one buffer and handed to the sink in large
+// writes, or each at once when a person watches the output on a terminal.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace vorla {
+
+class OutputSink {
+ public:
+  virtual ~OutputSink() = default;
+  // Writes all of the bytes; returns 0, or the errno value of the failure.
+  virtual int write(const char* data, std::size_t size) = 0;
+};
+
+class ConsoleOutput {
+ public:
+  // showAtOnce: every write goes straight to the sink, as a terminal wants it.
+  ConsoleOutput(OutputSink& sink, bool showAtOnce) : sink_(sink), showAtOnce_(showAtOnce) {}
+  ConsoleOutput(const ConsoleOutput&) = delete;
+  ConsoleOutput& operator=(const ConsoleOutput&) = delete;
+
+  // After a failed write, nothing more is written.
+  void write(std::string_view text);
+  // Returns false once a write has failed.
+  bool flush();
+
+  [[nodiscard]] bool good() const { return error_ == 0; }
+  // The errno value of the write that failed, 0 while all writes succeeded.
+  [[nodiscard]] int error() const { return error_; }
+
+ private:
+  static constexpr std::size_t capacity = 64 * 1024;
+
+  void send(const char* data, std::size_t size);
+
+  OutputSink& sink_;
+  bool showAtOnce_;
+  int error_ = 0;
+  std::size_t used_ = 0;
+  std::array<char, capacity> buffer_;
+};
+
+}  // namespace vorla

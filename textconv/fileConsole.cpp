@@ -1,0 +1,34 @@
+#include "textconv/fileConsole.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vorla {
+
+std::size_t FileInput::read(char* buffer, std::size_t capacity) {
+  for (;;) {
+    const ssize_t size = ::read(descriptor_, buffer, capacity);
+    if (size >= 0) return static_cast<std::size_t>(size);
+    if (errno != EINTR) return 0;
+  }
+}
+
+int FileOutput::write(const char* data, std::size_t size) {
+  while (size != 0) {
+    const ssize_t written = ::write(descriptor_, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+bool isTerminal(int descriptor) {
+  return ::isatty(descriptor) == 1;
+}
+
+}  // namespace vorla

@@ -1,0 +1,107 @@
+#include <cfloat>
+#include <cstdint>
+#include <limits>
+
+#include "textconv/consoleInput.hpp"
+#include "textconv/extended.hpp"
+#include "textconv/powerOfTen.hpp"
+
+namespace vorla {
+namespace {
+
+// The exponent takes no more digits from here on: every scale it can still reach overflows.
+constexpr std::int32_t exponentLimit = 49320;
+// Far beyond any count at which the scaling power still matters, so the cap changes no result.
+constexpr std::int64_t fractionDigitLimit = 1'000'000'000;
+
+struct Significand {
+  Extended digits;
+  std::int64_t fractionDigits = 0;
+  bool anyDigit = false;
+};
+
+bool takeSign(ConsoleInput& input) {
+  const int c = input.peek();
+  if (c != '+' && c != '-') return false;
+  input.consume();
+  return c == '-';
+}
+
+// Integer digits, then a point and fraction digits, all into one accumulator.
+void accumulateDigits(ConsoleInput& input, Significand& significand, bool fraction) {
+  for (int c = input.peek(); isDigit(c); c = input.peek()) {
+    significand.digits =
+        significand.digits * Extended::fromInteger(10) + Extended::fromInteger(c - '0');
+    significand.anyDigit = true;
+    if (fraction && significand.fractionDigits < fractionDigitLimit) ++significand.fractionDigits;
+    input.consume();
+  }
+}
+
+Significand scanSignificand(ConsoleInput& input) {
+  Significand significand;
+  accumulateDigits(input, significand, false);
+  if (input.peek() == '.') {
+    input.consume();
+    accumulateDigits(input, significand, true);
+  }
+  return significand;
+}
+
+// An exponent part is optional, but once its letter is there, digits must follow.
+bool scanExponent(ConsoleInput& input, std::int32_t& exponent) {
+  const int letter = input.peek();
+  if (letter != 'e' && letter != 'E') return true;
+  input.consume();
+  const bool negative = takeSign(input);
+  if (!isDigit(input.peek())) return false;
+  std::int32_t magnitude = 0;
+  for (int c = input.peek(); isDigit(c); c = input.peek()) {
+    if (magnitude < exponentLimit) magnitude = magnitude * 10 + (c - '0');
+    input.consume();
+  }
+  exponent = negative ? -magnitude : magnitude;
+  return true;
+}
+
+bool failNumber(ConsoleInput& input) {
+  input.setFailed();
+  if (input.peek() == ConsoleInput::end) input.setAtEnd();
+  return false;
+}
+
+}  // namespace
+
+bool readNumber(ConsoleInput& input, double& target) {
+  if (!input.beginRead()) return false;
+  const bool negative = takeSign(input);
+  const Significand significand = scanSignificand(input);
+  if (!significand.anyDigit) return failNumber(input);
+  std::int32_t exponent = 0;
+  if (!scanExponent(input, exponent)) return failNumber(input);
+
+  // All-zero digits stay zero whatever the exponent: no zero times an overflowed power.
+  Extended value = significand.digits;
+  if (!value.isZero()) {
+    const std::int64_t scale = exponent - significand.fractionDigits;
+    if (scale >= 0) {
+      value = value * powerOfTen(static_cast<std::uint32_t>(scale));
+    } else {
+      const Extended power = powerOfTen(static_cast<std::uint32_t>(-scale));
+      // Overflowed digits over an overflowed power make no number; the target keeps its value.
+      if (value.isInfinite() && power.isInfinite()) return false;
+      value = value / power;
+    }
+  }
+  if (negative) value = value.negated();
+
+  if (value.magnitude() > Extended::fromDouble(DBL_MAX)) {
+    target = negative ? -std::numeric_limits<double>::infinity()
+                      : std::numeric_limits<double>::infinity();
+  } else {
+    target = value.toDouble();
+  }
+  return true;
+}
+
+}  // namespace vorla

@@ -1,0 +1,138 @@
+#include "textconv/realFormat.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "textconv/extended.hpp"
+#include "textconv/powerOfTen.hpp"
+
+namespace vorla {
+namespace {
+
+constexpr int precision = 6;
+
+// Entry k is half a unit of the k-th decimal after the first, as the nearest double widened:
+// not the exact power of ten, so a value half-way between two texts goes whichever way this
+// sum takes it.
+constexpr std::array<double, 21> roundingTable = {
+    0.5,   0.05,  0.005, 5e-4,  5e-5,  5e-6,  5e-7,  5e-8,  5e-9,  5e-10, 5e-11,
+    5e-12, 5e-13, 5e-14, 5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21,
+};
+
+// A positive value as mantissa x 10^exponent, the mantissa meant to lie in [1, 10).
+struct Decimal {
+  Extended mantissa;
+  int exponent = 0;
+};
+
+// The exponent comes from an estimate of log10 2 that can fall one short, so the mantissa
+// may come out as high as 20; only a mantissa below 1 is corrected here.
+Decimal scaleToMantissa(Extended magnitude) {
+  const std::int32_t binaryExponent = magnitude.binaryExponent();
+  Decimal decimal{magnitude, static_cast<std::int16_t>(binaryExponent * 2466 / 8192)};
+  if (decimal.exponent > 0) {
+    decimal.mantissa = magnitude / powerOfTen(static_cast<std::uint32_t>(decimal.exponent));
+  } else if (decimal.exponent < 0) {
+    decimal.mantissa = magnitude * powerOfTen(static_cast<std::uint32_t>(-decimal.exponent));
+  }
+  if (decimal.mantissa < Extended::fromInteger(1)) {
+    decimal.mantissa = decimal.mantissa * Extended::fromInteger(10);
+    decimal.exponent -= 1;
+  }
+  return decimal;
+}
+
+// Adds half a unit of the place with rounding index k and renormalises a carry to 10.
+void roundAt(Decimal& decimal, int k) {
+  if (k < 0 || k > 20) return;
+  decimal.mantissa = decimal.mantissa + Extended::fromDouble(roundingTable[k]);
+  if (decimal.mantissa >= Extended::fromInteger(10)) {
+    decimal.mantissa = decimal.mantissa / Extended::fromInteger(10);
+    decimal.exponent += 1;
+  }
+}
+
+// Takes the leading digit off the mantissa and shifts the next one into the units place.
+char takeDigit(Extended& mantissa) {
+  const std::int64_t digit = mantissa.truncateToInteger();
+  mantissa = (mantissa - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
+             Extended::fromInteger(10);
+  return static_cast<char>('0' + digit);
+}
+
+char* writeFixed(Decimal decimal, char* out) {
+  int n = decimal.exponent + 1;
+  if (n <= 0) {
+    *out++ = '0';
+  } else {
+    for (int i = 0; i < n; ++i) *out++ = takeDigit(decimal.mantissa);
+  }
+  *out++ = '.';
+  for (int i = 0; i < precision; ++i) {
+    if (n < 0) {
+      *out++ = '0';
+      ++n;
+    } else {
+      *out++ = takeDigit(decimal.mantissa);
+    }
+  }
+  return out;
+}
+
+char* writeMantissa(Decimal decimal, char* out) {
+  *out++ = takeDigit(decimal.mantissa);
+  *out++ = '.';
+  for (int i = 0; i < precision; ++i) *out++ = takeDigit(decimal.mantissa);
+  return out;
+}
+
+// Trailing zeros of the fraction go, then the point if nothing follows it.
+char* stripFraction(char* first, char* last) {
+  while (last != first && last[-1] == '0') --last;
+  if (last != first && last[-1] == '.') --last;
+  return last;
+}
+
+char* writeExponent(int exponent, char* out) {
+  *out++ = 'e';
+  *out++ = exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude >= 1000) *out++ = static_cast<char>('0' + magnitude / 1000 % 10);
+  if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100 % 10);
+  *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return out;
+}
+
+char* writeWord(const char* word, char* out) {
+  const std::size_t length = std::strlen(word);
+  std::memcpy(out, word, length);
+  return out + length;
+}
+
+}  // namespace
+
+char* formatReal(double value, char* first) {
+  if (std::isnan(value)) return writeWord("nan", first);
+  const bool negative = value < 0;
+  char* out = first;
+  if (negative) *out++ = '-';
+  if (std::isinf(value)) return writeWord("inf", out);
+  if (value == 0) return stripFraction(out, writeFixed(Decimal{}, out));
+
+  Decimal decimal = scaleToMantissa(Extended::fromDouble(std::fabs(value)));
+  const bool fixed = decimal.exponent >= -4 && decimal.exponent <= precision;
+  roundAt(decimal, fixed ? decimal.exponent + precision : precision);
+  if (fixed) return stripFraction(out, writeFixed(decimal, out));
+  const int exponent = decimal.exponent;
+  return writeExponent(exponent, stripFraction(out, writeMantissa(decimal, out)));
+}
+
+std::string formatReal(double value) {
+  char text[realTextCapacity];
+  return std::string(text, formatReal(value, text));
+}
+
+}  // namespace vorla
