@@ -110,7 +110,8 @@ for dependency in $(tr ',|' '\n\n' <<<"$depends" | awk 'NF {print $1}' | LC_ALL=
     : >"$admin/info/$name.list"
   done
 done
-dpkgRoot=(dpkg --root="$root")
+# --path-include: every file of the package, also where dpkg is set up to leave manual pages out.
+dpkgRoot=(dpkg --root="$root" --path-include='*')
 ((EUID == 0)) || dpkgRoot+=(--force-not-root)
 "${dpkgRoot[@]}" --install "$deb" >"$scratch/dpkg.log" 2>&1 ||
   { cat "$scratch/dpkg.log" >&2; fail "dpkg --install into the scratch root"; }
