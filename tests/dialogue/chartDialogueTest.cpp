@@ -152,7 +152,7 @@ struct EndCase {
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) {
-  *os << c.answers.size() << " answers";
+  *os << ::testing::PrintToString(c.answers);
 }
 
 class InputEndsTest : public ::testing::TestWithParam<EndCase> {};

@@ -1,0 +1,26 @@
+# The Debian package, built from the build directory with `cpack -G DEB` (or plain `cpack`).
+# It holds what `cmake --install` installs, under /usr.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorla)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "vorla developers <dev@vorla.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "conversion charts from any unit into Vorla-units")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "vorla asks for the name of a unit and for the low and high ends of a\n"
+  "range, and writes a chart with one line for every value from the low end\n"
+  "upward in steps of one, giving its worth in Vorla-units: one unit of\n"
+  "anything is worth 5555.55 of them. It reads its answers from standard\n"
+  "input and writes the chart to standard output.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Debian keeps its manual pages compressed; the plain install leaves them as written.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compressManualPages.cmake)
+
+include(CPack)

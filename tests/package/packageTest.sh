@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# vorla as a user gets it: installed with `cmake --install`, and built into a Debian package
+# that dpkg installs into a scratch root and removes again. Builds in its own directory, apart
+# from the unit tests, so that a failure here is about installing and packaging.
+#
+#   tests/package/packageTest.sh
+#
+# Needs CMake, a C++20 compiler, dpkg-dev and file; dpkg must be able to install into a
+# scratch root (as root, or with --force-not-root where the scratch files allow it).
+set -euo pipefail
+
+source=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "packageTest: FAILED: $*" >&2
+  exit 1
+}
+step() { echo "packageTest: $*"; }
+
+# The worked example of the README: what the program writes for the answers feet, 1, 3 and ok.
+answers=$'feet\n1\n3\nok\n'
+printf '%s' \
+  $'This program will create an easy to read conversion chart \n' \
+  $'from any type of unit to Vorla-units.\n' \
+  $'What kind of unit would you like to convert?\n' \
+  $'What is the low range of feet that you would like to convert?\n' \
+  $'What is the high range?\n' \
+  $'1feet = 5555.55Vorla-feet!\n' \
+  $'2feet = 11111.1Vorla-feet!\n' \
+  $'3feet = 16666.65Vorla-feet!\n' \
+  $'I hope this makes the transition to Vorlas a little easier for you.\n' \
+  'Press any key followed by [Enter] to exit' >"$scratch/expected"
+
+# Runs an installed program on the worked example: byte for byte, silent, status 0.
+checkWorkedExample() {
+  local program=$1 status=0
+  [[ -x $program ]] || fail "$program is not an executable file"
+  printf '%s' "$answers" | "$program" >"$scratch/out" 2>"$scratch/err" || status=$?
+  cmp -s "$scratch/expected" "$scratch/out" || {
+    diff <(od -c "$scratch/expected") <(od -c "$scratch/out") >&2 || true
+    fail "$program wrote something else than the worked example (diff of od -c above)"
+  }
+  [[ ! -s $scratch/err ]] || fail "$program wrote to standard error: $(cat "$scratch/err")"
+  ((status == 0)) || fail "$program exited with status $status"
+}
+
+# The regular files and links below a directory, relative to it, sorted.
+filesBelow() { (cd "$1" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); }
+
+version=$(sed -n 's/^project(vorla VERSION \([0-9][0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
+[[ -n $version ]] || fail "no project version found in CMakeLists.txt"
+
+step "configuring and building in a directory of its own"
+build=$scratch/build
+cmake -S "$source" -B "$build" -DBUILD_TESTING=OFF >"$scratch/configure.log" 2>&1 ||
+  { cat "$scratch/configure.log" >&2; fail "configuring"; }
+cmake --build "$build" -j"$(nproc)" >"$scratch/build.log" 2>&1 ||
+  { cat "$scratch/build.log" >&2; fail "building"; }
+
+step "cmake --install with a prefix and DESTDIR"
+DESTDIR=$scratch/destdir cmake --install "$build" --prefix /opt/vorla >/dev/null ||
+  fail "cmake --install"
+installed=$(filesBelow "$scratch/destdir")
+[[ $installed == $'opt/vorla/bin/vorla\nopt/vorla/share/man/man1/vorla.1' ]] ||
+  fail "cmake --install put other files than the program and its page: $installed"
+cmp -s "$source/doc/vorla.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla.1" ||
+  fail "the installed manual page differs from doc/vorla.1"
+checkWorkedExample "$scratch/destdir/opt/vorla/bin/vorla"
+
+step "building the Debian package"
+(cd "$build" && cpack -G DEB) >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB"; }
+packages=("$build"/vorla_"$version"_*.deb)
+((${#packages[@]} == 1)) && [[ -f ${packages[0]} ]] ||
+  fail "cpack made no vorla_${version}_<arch>.deb in $build"
+deb=${packages[0]}
+
+step "checking $(basename "$deb") with dpkg-deb --info and --contents"
+dpkg-deb --info "$deb" >"$scratch/info" || fail "dpkg-deb --info cannot read the package"
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == vorla ]] || fail "package name is '$(field Package)', not vorla"
+[[ $(field Version) == "$version" ]] || fail "version is '$(field Version)', not $version"
+[[ $(field Maintainer) == "vorla developers <dev@vorla.invalid>" ]] ||
+  fail "maintainer is '$(field Maintainer)'"
+[[ $(field Section) == utils ]] || fail "section is '$(field Section)', not utils"
+depends=$(field Depends)
+[[ $depends == *libc6* && $depends == *libstdc++6* ]] ||
+  fail "Depends is '$depends', without the C and C++ libraries the program links to"
+description=$(field Description)
+[[ $(wc -l <<<"$description") -ge 2 && -n ${description%%$'\n'*} ]] ||
+  fail "the description lacks its summary line or its longer text"
+contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
+[[ $contents == $'./usr/bin/vorla\n./usr/share/man/man1/vorla.1.gz' ]] ||
+  fail "the package holds other files than usr/bin/vorla and its page: $contents"
+
+step "installing the package with dpkg into a scratch root"
+# A dpkg database of its own that knows only the packages vorla depends on, taken from this
+# machine's, so that dpkg checks the dependencies against what is installed here.
+root=$scratch/root
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates"
+: >"$admin/status"
+: >"$admin/available"
+for dependency in $(tr ',|' '\n\n' <<<"$depends" | awk 'NF {print $1}' | LC_ALL=C sort -u); do
+  dpkg-query --status "$dependency" >>"$admin/status" 2>/dev/null || continue
+  echo >>"$admin/status"
+  for name in $(dpkg-query --show --showformat='${binary:Package}\n' "$dependency"); do
+    : >"$admin/info/$name.list"
+  done
+done
+# --path-include: every file of the package, also where dpkg is set up to leave manual pages out.
+dpkgRoot=(dpkg --root="$root" --path-include='*')
+((EUID == 0)) || dpkgRoot+=(--force-not-root)
+"${dpkgRoot[@]}" --install "$deb" >"$scratch/dpkg.log" 2>&1 ||
+  { cat "$scratch/dpkg.log" >&2; fail "dpkg --install into the scratch root"; }
+[[ $("${dpkgRoot[@]}" --status vorla | sed -n 's/^Status: //p') == "install ok installed" ]] ||
+  fail "dpkg does not list vorla as installed in the scratch root"
+checkWorkedExample "$root/usr/bin/vorla"
+zcat "$root/usr/share/man/man1/vorla.1.gz" | cmp -s "$source/doc/vorla.1" - ||
+  fail "the page installed by the package is not doc/vorla.1, compressed"
+
+step "removing the package again"
+"${dpkgRoot[@]}" --purge vorla >"$scratch/dpkg.log" 2>&1 ||
+  { cat "$scratch/dpkg.log" >&2; fail "dpkg --purge vorla"; }
+left=$(find "$root" -path "$admin" -prune -o ! -type d -print)
+[[ -z $left ]] || fail "files left after removing the package: $left"
+! "${dpkgRoot[@]}" --status vorla >/dev/null 2>&1 || fail "dpkg still knows vorla after --purge"
+
+step "passed"
