@@ -1,8 +1,9 @@
-"""What the system tests share: the program's texts, and a watch on its output with a guard
-against hangs."""
+"""What the system tests share: the program's texts, a watch on its output with a guard against
+hangs, and answers streamed to it in chunks."""
 import os
 import select
 import sys
+import threading
 import time
 
 # Only a hang ever comes near this; a slow machine stays far below it.
@@ -123,3 +124,63 @@ class OutputWatch:
             raise AssertionError("the output never ended")
         return self.process.wait(timeout=PATIENCE)
 
+
+class StreamedInput(threading.Thread):
+    """Writes parts to the program's input from a thread: a part is bytes, or (chunk, count) for
+    count copies of chunk, so that large inputs never sit in the test's memory. Closes the input
+    after the last part unless asked to keep it open."""
+
+    def __init__(self, pipe, parts, close=True):
+        super().__init__(daemon=True)
+        self.pipe = pipe
+        self.parts = parts
+        self.close_after = close
+        self.broken = None
+
+    def run(self):
+        try:
+            for part in self.parts:
+                chunk, count = part if isinstance(part, tuple) else (part, 1)
+                for _ in range(count):
+                    self.pipe.write(chunk)
+            self.pipe.flush()
+            if self.close_after:
+                self.pipe.close()
+        except BrokenPipeError as error:  # the program stopped reading early
+            self.broken = error
+
+
+def input_size(parts):
+    return sum(len(p[0]) * p[1] if isinstance(p, tuple) else len(p) for p in parts)
+
+
+MIB = 1 << 20
+BLANKS = b" \t\n\v\f\r"
+
+
+def large_answers(size):
+    """Dialogues with one answer of about size bytes (the unit word twice that), each as (name,
+    parts up to the closing answer, output up to the exit prompt). Chunks are 1 MiB, so size is
+    a whole number of MiB."""
+    mib = size // MIB
+    cut = b"abcdefghijklmnopqrs"  # the 19 bytes of a long unit that are kept
+    # The fraction and the exponent below make values far smaller than any double: 0.
+    return [
+        ("word as the unit",
+         [cut + b"tuvwxyz", (b"w" * MIB, 2 * mib), b"\n1\n3\n"],
+         questions(cut) + chart(cut, [(b"1", b"5555.55"), (b"2", b"11111.1"),
+                                      (b"3", b"16666.65")])),
+        ("integer digits",
+         [b"feet\n", (b"0" * MIB, mib), b"2\n3\n"],
+         questions(b"feet") + chart(b"feet", [(b"2", b"11111.1"), (b"3", b"16666.65")])),
+        ("fraction digits",
+         [b"feet\n0.", (b"0" * MIB, mib), b"7\n1\n"],
+         questions(b"feet") + chart(b"feet", [(b"0", b"0"), (b"1", b"5555.55")])),
+        ("exponent digits",
+         [b"feet\n1e-", (b"9" * MIB, mib), b"\n1\n"],
+         questions(b"feet") + chart(b"feet", [(b"0", b"0"), (b"1", b"5555.55")])),
+        ("blanks before an answer",
+         [b"feet\n", (BLANKS * (MIB // len(BLANKS)), mib), b"1\n3\n"],
+         questions(b"feet") + chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"),
+                                              (b"3", b"16666.65")])),
+    ]
