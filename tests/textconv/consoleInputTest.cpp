@@ -140,7 +140,7 @@ struct WordCase {
 };
 
 void PrintTo(const WordCase& c, std::ostream* os) {
-  *os << ::testing::PrintToString(c.input);
+  *os << ::testing::PrintToString(c.input.substr(0, 40));
 }
 
 class ReadWordTest : public ::testing::TestWithParam<WordCase> {};

@@ -1,0 +1,91 @@
+"""The built program when its console fails it: output that cannot be written, a reader that
+goes away in the middle of a chart, and input that cannot be read."""
+import os
+import signal
+import subprocess
+import unittest
+
+from programRun import EXIT_PROMPT, PATIENCE, questions, take_program_argument
+
+PROGRAM = take_program_argument()
+
+ANSWERS = b"feet\n1\n3\nok\n"
+
+
+def close_output():
+    os.close(1)
+
+
+def close_input():
+    os.close(0)
+
+
+def ignore_broken_pipes():
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+
+class FaultTest(unittest.TestCase):
+    def test_output_that_cannot_be_written_is_reported(self):
+        # The output closed is the null device, closed again before the program starts.
+        cases = [
+            ("full device", "/dev/full", None, b"No space left on device"),
+            ("closed output", os.devnull, close_output, b"Bad file descriptor"),
+        ]
+        for name, path, before_start, reason in cases:
+            with self.subTest(name):
+                with open(path, "wb") as output:
+                    run = subprocess.run([PROGRAM], input=ANSWERS, stdout=output,
+                                         stderr=subprocess.PIPE, preexec_fn=before_start,
+                                         timeout=PATIENCE)
+                self.assertEqual(run.stderr, b"vorla: write error: " + reason + b"\n")
+                self.assertEqual(run.returncode, 1)
+
+    def test_chart_ends_when_its_reader_goes_away(self):
+        # A billion lines would take far longer than the patience of this test: the program
+        # must stop when head has taken its 100 bytes and gone.
+        cases = [
+            ("broken pipes kill", None, -signal.SIGPIPE, b""),
+            ("broken pipes ignored", ignore_broken_pipes, 1,
+             b"vorla: write error: Broken pipe\n"),
+        ]
+        for name, before_start, status, message in cases:
+            with self.subTest(name):
+                vorla = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         stderr=subprocess.PIPE, preexec_fn=before_start)
+                head = subprocess.Popen(["head", "-c", "100"], stdin=vorla.stdout,
+                                        stdout=subprocess.PIPE)
+                vorla.stdout.close()
+                try:
+                    vorla.stdin.write(b"feet\n1\n1e9\nok\n")
+                    vorla.stdin.close()
+                    shown, _ = head.communicate(timeout=PATIENCE)
+                    vorla.wait(timeout=PATIENCE)
+                    stderr = vorla.stderr.read()
+                finally:
+                    for process in (vorla, head):
+                        if process.poll() is None:
+                            process.kill()
+                            process.wait()
+                    vorla.stderr.close()
+                self.assertEqual(shown, questions(b"feet")[:100])
+                self.assertEqual(vorla.returncode, status)
+                self.assertEqual(stderr, message)
+
+    def test_input_that_cannot_be_read_is_its_end(self):
+        directory = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, directory)
+        cases = [
+            ("closed input", None, close_input),
+            ("a directory", directory, None),
+        ]
+        for name, source, before_start in cases:
+            with self.subTest(name):
+                run = subprocess.run([PROGRAM], stdin=source, capture_output=True,
+                                     preexec_fn=before_start, timeout=PATIENCE)
+                self.assertEqual(run.stdout, questions(b"") + EXIT_PROMPT)
+                self.assertEqual(run.stderr, b"")
+                self.assertEqual(run.returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,168 @@
+"""The built program on a pseudo-terminal, as a person runs it: its input and output are the
+terminal, in the default line mode with echo, so the screen shows the answers as typed."""
+import fcntl
+import os
+import pty
+import subprocess
+import termios
+import unittest
+
+from programRun import (EXIT_PROMPT, HIGH_PROMPT, INTRO, REMARK, UNIT_PROMPT, OutputWatch,
+                        chart, low_prompt, take_program_argument)
+
+PROGRAM = take_program_argument()
+
+FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
+
+
+def take_as_controlling_terminal():
+    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+
+class Console:
+    """The program with a new terminal as its console, the test typing on the keyboard side;
+    or, for comparison, with pipes instead, where nothing is echoed."""
+
+    def __init__(self, terminal=True):
+        self.terminal = terminal
+        if terminal:
+            master, slave = pty.openpty()
+            keys = termios.tcgetattr(slave)[6]
+            self.erase = keys[termios.VERASE]
+            self.end_of_file = keys[termios.VEOF]
+            self.process = subprocess.Popen([PROGRAM], stdin=slave, stdout=slave,
+                                            stderr=subprocess.PIPE, start_new_session=True,
+                                            preexec_fn=take_as_controlling_terminal)
+            os.close(slave)
+            self.keyboard = master
+            self.screen = OutputWatch(master, self.process, terminal=True)
+        else:
+            self.process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE,
+                                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            self.keyboard = self.process.stdin.fileno()
+            self.screen = OutputWatch(self.process.stdout.fileno(), self.process)
+
+    def type(self, keys, echo=None):
+        """Types keys and, on a terminal, sees them echoed (as typed unless told otherwise)."""
+        os.write(self.keyboard, keys)
+        if self.terminal:
+            self.screen.expect(keys if echo is None else echo)
+
+    def prompt(self, text):
+        """text is shown, and then the program waits for the answer."""
+        self.screen.expect(text)
+        self.screen.expect_waiting()
+
+    def finish(self):
+        """Exit status and error output, once the program has ended."""
+        status = self.screen.expect_end()
+        return status, self.process.stderr.read()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout, self.process.stderr):
+            if stream:
+                stream.close()
+        if self.terminal:
+            os.close(self.keyboard)
+
+
+def writes_so_far(process):
+    """How many write calls the process has made, or None where the system does not count."""
+    try:
+        with open(f"/proc/{process.pid}/io") as io:
+            return next(int(line.split()[1]) for line in io if line.startswith("syscw:"))
+    except (OSError, StopIteration):
+        return None
+
+
+class TerminalTest(unittest.TestCase):
+    def console(self, terminal=True):
+        console = Console(terminal)
+        self.addCleanup(console.close)
+        return console
+
+    def test_every_prompt_is_shown_before_the_program_waits(self):
+        t = self.console()
+        t.prompt(INTRO + UNIT_PROMPT)
+        t.type(b"feet\n")
+        t.prompt(low_prompt(b"feet"))
+        t.type(b"1\n")
+        t.prompt(HIGH_PROMPT)
+        t.type(b"3\n")
+        # The chart is on the screen before the closing answer is typed, and the exit prompt
+        # keeps its line: no line break follows it while the program waits.
+        t.prompt(FEET_1_TO_3 + EXIT_PROMPT)
+        t.type(b"ok\n")
+        self.assertEqual(t.finish(), (0, b""))
+
+    def test_erase_edits_an_answer_before_enter(self):
+        t = self.console()
+        self.assertEqual(t.erase, b"\x7f")
+        t.prompt(INTRO + UNIT_PROMPT)
+        t.type(b"feex" + t.erase + b"t\n", echo=b"feex\b \bt\n")
+        t.prompt(low_prompt(b"feet"))
+        # Erasing a whole answer and typing another: only the second one counts.
+        t.type(b"9" + t.erase + b"1\n", echo=b"9\b \b1\n")
+        t.prompt(HIGH_PROMPT)
+        t.type(b"3\n")
+        t.prompt(FEET_1_TO_3 + EXIT_PROMPT)
+        t.type(b"ok\n")
+        self.assertEqual(t.finish(), (0, b""))
+
+    def test_chart_goes_out_line_by_line_only_on_a_terminal(self):
+        # Counted in write calls while the chart of 200 lines is written: on a terminal every
+        # line shows as soon as it is written, into a pipe the whole chart goes in one block.
+        for terminal, fewest, most in [(True, 200, None), (False, 1, 1)]:
+            with self.subTest(terminal=terminal):
+                t = self.console(terminal)
+                t.prompt(INTRO + UNIT_PROMPT)
+                t.type(b"feet\n")
+                t.prompt(low_prompt(b"feet"))
+                t.type(b"1\n")
+                t.prompt(HIGH_PROMPT)
+                before = writes_so_far(t.process)
+                if before is None:
+                    self.skipTest("this system does not count the writes of a process")
+                t.type(b"200\n")
+                shown = t.screen.expect_through(EXIT_PROMPT)
+                t.screen.expect_waiting()
+                writes = writes_so_far(t.process) - before
+                self.assertTrue(shown.startswith(b"1feet = 5555.55Vorla-feet!\n"), shown[:40])
+                self.assertTrue(shown.endswith(b"\n200feet = 1111110Vorla-feet!\n" + REMARK
+                                               + EXIT_PROMPT), shown[-150:])
+                self.assertEqual(shown.count(b"\n"), 201)
+                self.assertGreaterEqual(writes, fewest)
+                if most is not None:
+                    self.assertLessEqual(writes, most)
+                t.type(b"ok\n")
+                self.assertEqual(t.finish(), (0, b""))
+
+    def test_end_of_file_at_each_prompt_ends_the_program(self):
+        # Answers typed before Ctrl-D on an empty line, each with what it brings to the screen,
+        # and what is shown after Ctrl-D.
+        unit = [(b"feet\n", low_prompt(b"feet"))]
+        low = unit + [(b"1\n", HIGH_PROMPT)]
+        high = low + [(b"3\n", FEET_1_TO_3 + EXIT_PROMPT)]
+        cases = [
+            ("unit", [], low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT),
+            ("low end", unit, HIGH_PROMPT + EXIT_PROMPT),
+            ("high end", low, EXIT_PROMPT),
+            ("closing word", high, b""),
+        ]
+        for prompt, answers, rest in cases:
+            with self.subTest(prompt=prompt):
+                t = self.console()
+                t.prompt(INTRO + UNIT_PROMPT)
+                for answer, shown in answers:
+                    t.type(answer)
+                    t.prompt(shown)
+                t.type(t.end_of_file, echo=b"")
+                t.screen.expect(rest)
+                self.assertEqual(t.finish(), (0, b""))
+
+
+if __name__ == "__main__":
+    unittest.main()
