@@ -186,26 +186,33 @@ TEST(ChartDialogueTest, NumberThatIsNoNumberLeavesTheRangeUnusable) {
   EXPECT_EQ(run.reads, 4u);
 }
 
-TEST(ChartDialogueTest, StopsAtOnceWhenOutputFails) {
-  // A billion lines would take minutes; the chart must stop at the failed write.
-  FullOutput sink(100000, EPIPE);
+// The error of the output's failed write, and how many reads the input was asked for.
+struct FailedRun {
+  int error;
+  std::size_t reads;
+};
+
+FailedRun runIntoFullOutput(std::size_t room, int error, std::vector<std::string> chunks) {
+  FullOutput sink(room, error);
   ConsoleOutput out(sink, false);
-  ScriptedInput source({"feet\n", "1\n", "1e9\n", "ok\n"});
+  ScriptedInput source(std::move(chunks));
   ConsoleInput in(source, out);
   runChartDialogue(in, out);
   EXPECT_FALSE(out.flush());
-  EXPECT_EQ(out.error(), EPIPE);
-  EXPECT_EQ(source.reads(), 3u);
+  return {out.error(), source.reads()};
+}
+
+TEST(ChartDialogueTest, StopsAtOnceWhenOutputFails) {
+  // A billion lines would take minutes; the chart must stop at the failed write.
+  const FailedRun run = runIntoFullOutput(100000, EPIPE, {"feet\n", "1\n", "1e9\n", "ok\n"});
+  EXPECT_EQ(run.error, EPIPE);
+  EXPECT_EQ(run.reads, 3u);
 }
 
 TEST(ChartDialogueTest, WaitsForNoAnswerWhenOutputIsGone) {
-  FullOutput sink(0, ENOSPC);
-  ConsoleOutput out(sink, false);
-  ScriptedInput source({"feet\n", "1\n", "3\n", "ok\n"});
-  ConsoleInput in(source, out);
-  runChartDialogue(in, out);
-  EXPECT_EQ(out.error(), ENOSPC);
-  EXPECT_EQ(source.reads(), 0u);
+  const FailedRun run = runIntoFullOutput(0, ENOSPC, {"feet\n", "1\n", "3\n", "ok\n"});
+  EXPECT_EQ(run.error, ENOSPC);
+  EXPECT_EQ(run.reads, 0u);
 }
 
 }  // namespace
