@@ -100,12 +100,17 @@ class OutputWatch:
         self.seen += len(shown) + len(marker)
         return shown + marker
 
-    def expect_waiting(self):
-        """Nothing more comes for a while and the program is still there: it waits for input."""
-        deadline = time.monotonic() + GRACE
+    def _rest_within(self, seconds):
+        """Reads until the output closes or seconds have passed; what came after the last
+        expected text."""
+        deadline = time.monotonic() + seconds
         while not self.closed and time.monotonic() < deadline:
             self._read(deadline - time.monotonic())
-        more = self.text()[self.seen:]
+        return self.text()[self.seen:]
+
+    def expect_waiting(self):
+        """Nothing more comes for a while and the program is still there: it waits for input."""
+        more = self._rest_within(GRACE)
         if more:
             raise AssertionError(f"expected the program to wait, but it wrote {more!r}")
         if self.process.poll() is not None:
@@ -114,10 +119,7 @@ class OutputWatch:
 
     def expect_end(self):
         """The output ends here and the program exits; returns its exit status."""
-        deadline = time.monotonic() + PATIENCE
-        while not self.closed and time.monotonic() < deadline:
-            self._read(deadline - time.monotonic())
-        more = self.text()[self.seen:]
+        more = self._rest_within(PATIENCE)
         if more:
             raise AssertionError(f"expected the output to end, but it went on with {more!r}")
         if not self.closed:

@@ -84,12 +84,13 @@ class TerminalTest(unittest.TestCase):
         self.addCleanup(console.close)
         return console
 
-    def test_every_prompt_is_shown_before_the_program_waits(self):
-        t = self.console()
+    def answer_feet_1_to_3(self, t, unit=(b"feet\n", None), low=(b"1\n", None)):
+        """The worked example, each answer typed as the given keys with their echo, each prompt
+        on the screen while the program waits for its answer."""
         t.prompt(INTRO + UNIT_PROMPT)
-        t.type(b"feet\n")
+        t.type(*unit)
         t.prompt(low_prompt(b"feet"))
-        t.type(b"1\n")
+        t.type(*low)
         t.prompt(HIGH_PROMPT)
         t.type(b"3\n")
         # The chart is on the screen before the closing answer is typed, and the exit prompt
@@ -98,19 +99,15 @@ class TerminalTest(unittest.TestCase):
         t.type(b"ok\n")
         self.assertEqual(t.finish(), (0, b""))
 
+    def test_every_prompt_is_shown_before_the_program_waits(self):
+        self.answer_feet_1_to_3(self.console())
+
     def test_erase_edits_an_answer_before_enter(self):
         t = self.console()
         self.assertEqual(t.erase, b"\x7f")
-        t.prompt(INTRO + UNIT_PROMPT)
-        t.type(b"feex" + t.erase + b"t\n", echo=b"feex\b \bt\n")
-        t.prompt(low_prompt(b"feet"))
-        # Erasing a whole answer and typing another: only the second one counts.
-        t.type(b"9" + t.erase + b"1\n", echo=b"9\b \b1\n")
-        t.prompt(HIGH_PROMPT)
-        t.type(b"3\n")
-        t.prompt(FEET_1_TO_3 + EXIT_PROMPT)
-        t.type(b"ok\n")
-        self.assertEqual(t.finish(), (0, b""))
+        # A letter erased in a word, and a whole answer erased and typed again.
+        self.answer_feet_1_to_3(t, unit=(b"feex" + t.erase + b"t\n", b"feex\b \bt\n"),
+                                low=(b"9" + t.erase + b"1\n", b"9\b \b1\n"))
 
     def test_chart_goes_out_line_by_line_only_on_a_terminal(self):
         # Counted in write calls while the chart of 200 lines is written: on a terminal every
