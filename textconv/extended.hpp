@@ -1,60 +1,89 @@
-// The x87 80-bit extended format: 64-bit significand, 15-bit exponent, every result rounded
-// once to nearest with ties to even. The number formatter and the parser compute only through
-// this type, so that how the format is provided stays a private matter of this header.
+// The x87 80-bit extended format, computed in integer arithmetic: a sign, a 15-bit biased
+// exponent and a 64-bit significand whose leading bit is explicit. Every operation rounds its
+// exact result once to 64 significant bits, to nearest with ties to even, so the program gets
+// the same bits on every processor. The number formatter and the parser compute only through
+// this type; nothing outside it knows how the value is held.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace vorla {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "vorla computes in the x87 80-bit extended format and takes it from long double, "
-              "which is that format only on x86 targets with GCC or Clang; this compiler's "
-              "long double is a different format, so the program cannot be built here");
-
 class Extended {
  public:
-  constexpr Extended() = default;
+  constexpr Extended() = default;  // +0
 
   // Exact: every double, subnormals included, is a normal extended value.
-  static constexpr Extended fromDouble(double value) { return Extended(value); }
-  static constexpr Extended fromInteger(std::int32_t value) { return Extended(value); }
-  static constexpr Extended infinity() {
-    return Extended(std::numeric_limits<long double>::infinity());
+  static Extended fromDouble(double value);
+  static Extended fromInteger(std::int32_t value);
+  static constexpr Extended infinity() { return Extended(exponentField, integerBit); }
+
+  // The value as stored in the format's 80 bits: the sign and exponent, and the significand.
+  static constexpr Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return Extended(signAndExponent, significand);
   }
+  [[nodiscard]] constexpr std::uint16_t signAndExponentBits() const { return signAndExponent_; }
+  [[nodiscard]] constexpr std::uint64_t significandBits() const { return significand_; }
 
   // Nearest double, ties to even, with subnormals and overflow to infinity.
-  [[nodiscard]] double toDouble() const { return static_cast<double>(value_); }
+  [[nodiscard]] double toDouble() const;
 
-  // Toward zero; defined for magnitudes below 2^63.
-  [[nodiscard]] std::int64_t truncateToInteger() const { return static_cast<std::int64_t>(value_); }
+  // Toward zero. Beyond the int64 range, and for infinities and NaN, the result is INT64_MIN,
+  // the x87's "integer indefinite".
+  [[nodiscard]] std::int64_t truncateToInteger() const;
 
   // The e with 2^e <= |value| < 2^(e+1), for finite non-zero values.
-  [[nodiscard]] int binaryExponent() const { return std::ilogb(value_); }
+  [[nodiscard]] int binaryExponent() const;
 
-  [[nodiscard]] bool isZero() const { return value_ == 0.0L; }
-  [[nodiscard]] bool isInfinite() const { return std::isinf(value_); }
-  [[nodiscard]] Extended negated() const { return Extended(-value_); }
-  [[nodiscard]] Extended magnitude() const { return Extended(std::fabs(value_)); }
+  [[nodiscard]] constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
+  [[nodiscard]] constexpr bool isInfinite() const {
+    return biasedExponent() == exponentField && significand_ == integerBit;
+  }
+  [[nodiscard]] constexpr bool isNaN() const {
+    return biasedExponent() == exponentField && significand_ != integerBit;
+  }
+  [[nodiscard]] constexpr bool isNegative() const { return (signAndExponent_ & signBit) != 0; }
+  [[nodiscard]] constexpr Extended negated() const {
+    return Extended(static_cast<std::uint16_t>(signAndExponent_ ^ signBit), significand_);
+  }
+  [[nodiscard]] constexpr Extended magnitude() const {
+    return Extended(biasedExponent(), significand_);
+  }
 
-  friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
-  friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
-  friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
-  friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
+  friend Extended operator+(Extended a, Extended b);
+  friend Extended operator-(Extended a, Extended b) { return a + b.negated(); }
+  friend Extended operator*(Extended a, Extended b);
+  friend Extended operator/(Extended a, Extended b);
 
-  friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
-  friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
-  friend bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
-  friend bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
-  friend bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
+  // IEEE comparisons: -0 equals +0, and a NaN is unordered, so every comparison with it is false.
+  friend bool operator==(Extended a, Extended b) { return compare(a, b) == Order::equal; }
+  friend bool operator<(Extended a, Extended b) { return compare(a, b) == Order::less; }
+  friend bool operator>(Extended a, Extended b) { return compare(a, b) == Order::greater; }
+  friend bool operator<=(Extended a, Extended b) {
+    const Order order = compare(a, b);
+    return order == Order::less || order == Order::equal;
+  }
+  friend bool operator>=(Extended a, Extended b) {
+    const Order order = compare(a, b);
+    return order == Order::greater || order == Order::equal;
+  }
 
  private:
-  constexpr explicit Extended(long double value) : value_(value) {}
+  static constexpr std::uint16_t signBit = 0x8000;
+  static constexpr std::uint16_t exponentField = 0x7fff;
+  static constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 
-  long double value_ = 0.0L;
+  enum class Order { less, equal, greater, unordered };
+  static Order compare(Extended a, Extended b);
+
+  constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
+      : signAndExponent_(signAndExponent), significand_(significand) {}
+  [[nodiscard]] constexpr std::uint16_t biasedExponent() const {
+    return static_cast<std::uint16_t>(signAndExponent_ & exponentField);
+  }
+
+  std::uint16_t signAndExponent_ = 0;
+  std::uint64_t significand_ = 0;
 };
 
 }  // namespace vorla
