@@ -73,8 +73,8 @@ Extended roundToExtended(bool negative, std::int32_t exponent, UInt128 significa
       ++biased;
     }
   }
-  if (biased == 0 && kept >= integerBit)
-    biased = 1;  // a subnormal rounded up to the smallest normal
+  // A subnormal that rounded up to the smallest normal value takes the normal exponent.
+  if (biased == 0 && kept >= integerBit) biased = 1;
   if (biased >= infiniteExponent) return signedInfinity(negative);
   return pack(negative, biased, kept);
 }

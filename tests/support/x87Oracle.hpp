@@ -11,11 +11,38 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vorla::oracle {
+
+// The 80 bits of an x87 value: sign and exponent, and the significand with its explicit
+// leading bit. In memory the significand comes first, then the sign and exponent.
+struct X87Bits {
+  std::uint16_t signAndExponent = 0;
+  std::uint64_t significand = 0;
+  friend bool operator==(X87Bits, X87Bits) = default;
+};
+
+inline long double fromBits(X87Bits bits) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &bits.significand, 8);
+  std::memcpy(bytes + 8, &bits.signAndExponent, 2);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+inline X87Bits bitsOf(long double value) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &value, sizeof value);
+  X87Bits bits;
+  std::memcpy(&bits.significand, bytes, 8);
+  std::memcpy(&bits.signAndExponent, bytes + 8, 2);
+  return bits;
+}
 
 inline long double power10(unsigned n) {
   long double result = 1, base = 10;
