@@ -1,7 +1,8 @@
 // Unsigned 128-bit integers as two 64-bit halves, with the few operations the extended
 // arithmetic needs. Products and quotients come from the compiler's 128-bit type where it has
 // one, and otherwise from 32-bit digit arithmetic; both forms are always compiled, so that
-// the portable one is tested on every machine.
+// the portable one is tested on every machine. VORLA_PORTABLE_WIDE makes the program use the
+// portable one even where the 128-bit type is there.
 #pragma once
 
 #include <bit>
@@ -98,7 +99,7 @@ constexpr Division divide(UInt128 n, std::uint64_t d) {
 
 }  // namespace portable
 
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(VORLA_PORTABLE_WIDE)
 namespace native {
 
 // Spelled with __extension__: ISO C++ has no 128-bit type, and -Wpedantic would say so.
