@@ -2,10 +2,16 @@
 // exponent and a 64-bit significand whose leading bit is explicit. Every operation rounds its
 // exact result once to 64 significant bits, to nearest with ties to even, so the program gets
 // the same bits on every processor. The number formatter and the parser compute only through
-// this type; nothing outside it knows how the value is held.
+// this type; nothing outside it knows how the value is held. All of it is constexpr, so that
+// tables of values can be built while compiling.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "textconv/wideInteger.hpp"
 
 namespace vorla {
 
@@ -14,8 +20,8 @@ class Extended {
   constexpr Extended() = default;  // +0
 
   // Exact: every double, subnormals included, is a normal extended value.
-  static Extended fromDouble(double value);
-  static Extended fromInteger(std::int32_t value);
+  static constexpr Extended fromDouble(double value);
+  static constexpr Extended fromInteger(std::int32_t value);
   static constexpr Extended infinity() { return Extended(exponentField, integerBit); }
 
   // The value as stored in the format's 80 bits: the sign and exponent, and the significand.
@@ -26,14 +32,14 @@ class Extended {
   [[nodiscard]] constexpr std::uint64_t significandBits() const { return significand_; }
 
   // Nearest double, ties to even, with subnormals and overflow to infinity.
-  [[nodiscard]] double toDouble() const;
+  [[nodiscard]] constexpr double toDouble() const;
 
   // Toward zero. Beyond the int64 range, and for infinities and NaN, the result is INT64_MIN,
   // the x87's "integer indefinite".
-  [[nodiscard]] std::int64_t truncateToInteger() const;
+  [[nodiscard]] constexpr std::int64_t truncateToInteger() const;
 
   // The e with 2^e <= |value| < 2^(e+1), for finite non-zero values.
-  [[nodiscard]] int binaryExponent() const;
+  [[nodiscard]] constexpr int binaryExponent() const;
 
   [[nodiscard]] constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
   [[nodiscard]] constexpr bool isInfinite() const {
@@ -50,20 +56,22 @@ class Extended {
     return Extended(biasedExponent(), significand_);
   }
 
-  friend Extended operator+(Extended a, Extended b);
-  friend Extended operator-(Extended a, Extended b) { return a + b.negated(); }
-  friend Extended operator*(Extended a, Extended b);
-  friend Extended operator/(Extended a, Extended b);
+  friend constexpr Extended operator+(Extended a, Extended b);
+  friend constexpr Extended operator-(Extended a, Extended b) { return a + b.negated(); }
+  friend constexpr Extended operator*(Extended a, Extended b);
+  friend constexpr Extended operator/(Extended a, Extended b);
 
   // IEEE comparisons: -0 equals +0, and a NaN is unordered, so every comparison with it is false.
-  friend bool operator==(Extended a, Extended b) { return compare(a, b) == Order::equal; }
-  friend bool operator<(Extended a, Extended b) { return compare(a, b) == Order::less; }
-  friend bool operator>(Extended a, Extended b) { return compare(a, b) == Order::greater; }
-  friend bool operator<=(Extended a, Extended b) {
+  friend constexpr bool operator==(Extended a, Extended b) { return compare(a, b) == Order::equal; }
+  friend constexpr bool operator<(Extended a, Extended b) { return compare(a, b) == Order::less; }
+  friend constexpr bool operator>(Extended a, Extended b) {
+    return compare(a, b) == Order::greater;
+  }
+  friend constexpr bool operator<=(Extended a, Extended b) {
     const Order order = compare(a, b);
     return order == Order::less || order == Order::equal;
   }
-  friend bool operator>=(Extended a, Extended b) {
+  friend constexpr bool operator>=(Extended a, Extended b) {
     const Order order = compare(a, b);
     return order == Order::greater || order == Order::equal;
   }
@@ -74,7 +82,7 @@ class Extended {
   static constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 
   enum class Order { less, equal, greater, unordered };
-  static Order compare(Extended a, Extended b);
+  static constexpr Order compare(Extended a, Extended b);
 
   constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
       : signAndExponent_(signAndExponent), significand_(significand) {}
@@ -85,5 +93,317 @@ class Extended {
   std::uint16_t signAndExponent_ = 0;
   std::uint64_t significand_ = 0;
 };
+
+// A divisor made ready for many divisions by the reciprocal of its significand: dividing by
+// it gives the same bits as dividing by its value, with a multiplication in place of the
+// slower 128-bit division.
+class ExtendedDivisor {
+ public:
+  constexpr ExtendedDivisor() = default;
+  constexpr explicit ExtendedDivisor(Extended divisor)
+      : divisor_(divisor),
+        reciprocal_(divisor.isZero() || divisor.isNaN() || divisor.isInfinite()
+                        ? 0
+                        : wide::reciprocal(divisor.significandBits()
+                                           << std::countl_zero(divisor.significandBits()))) {}
+  [[nodiscard]] constexpr Extended value() const { return divisor_; }
+  friend constexpr Extended operator/(Extended a, const ExtendedDivisor& b);
+
+ private:
+  Extended divisor_;
+  std::uint64_t reciprocal_ = 0;
+};
+
+// Takes count (at most 19) decimal digits off a non-negative mantissa below 10, as count steps
+// of: digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, each product rounded
+// to the format. Returns the digits as one number, the first digit highest.
+constexpr std::uint64_t takeDigits(Extended& mantissa, int count);
+
+// How the operations are computed; nothing outside this header uses it.
+namespace extendedArithmetic {
+
+using wide::UInt128;
+
+inline constexpr int exponentBias = 16383;
+inline constexpr int infiniteExponent = 0x7fff;
+inline constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
+
+// A finite non-zero value as significand x 2^(exponent - 63), the significand normalised
+// (leading bit set) even where the stored value is subnormal.
+struct Unpacked {
+  bool negative = false;
+  std::int32_t exponent = 0;
+  std::uint64_t significand = 0;
+};
+
+constexpr Unpacked unpack(Extended x) {
+  const int biased = x.signAndExponentBits() & infiniteExponent;
+  const int shift = std::countl_zero(x.significandBits());
+  return {x.isNegative(), (biased == 0 ? 1 : biased) - exponentBias - shift,
+          x.significandBits() << shift};
+}
+
+constexpr Extended pack(bool negative, int biased, std::uint64_t significand) {
+  return Extended::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased),
+                            significand);
+}
+
+constexpr Extended signedZero(bool negative) {
+  return pack(negative, 0, 0);
+}
+constexpr Extended signedInfinity(bool negative) {
+  return pack(negative, infiniteExponent, integerBit);
+}
+// The x87's answer to an invalid operation, such as infinity minus infinity.
+constexpr Extended indefinite() {
+  return pack(true, infiniteExponent, integerBit | quietBit);
+}
+constexpr Extended quieted(Extended nan) {
+  return Extended::fromBits(nan.signAndExponentBits(), nan.significandBits() | quietBit);
+}
+
+// The one place where a result is rounded to the format. The exact result is
+// significand x 2^(exponent - 127), with significand non-zero, or stands for a value whose
+// lowest bit records that further bits, all lost, were set. It is normalised, shifted down
+// into the subnormal range where it is that small, rounded to 64 bits to nearest with ties to
+// even, and becomes infinity where it is too large.
+constexpr Extended roundToExtended(bool negative, std::int32_t exponent, UInt128 significand) {
+  const int leadingZeros = wide::countLeadingZeros(significand);
+  significand = wide::shiftLeft(significand, leadingZeros);
+  int biased = exponent - leadingZeros + exponentBias;
+  if (biased <= 0) {
+    significand = wide::shiftRightSticky(significand, 1 - biased);
+    biased = 0;
+  }
+  std::uint64_t kept = significand.high;
+  const std::uint64_t half = std::uint64_t{1} << 63;
+  if (significand.low > half || (significand.low == half && (kept & 1) != 0)) {
+    ++kept;
+    if (kept == 0) {  // carried into a new binade
+      kept = integerBit;
+      ++biased;
+    }
+  }
+  // A subnormal that rounded up to the smallest normal value takes the normal exponent.
+  if (biased == 0 && kept >= integerBit) biased = 1;
+  if (biased >= infiniteExponent) return signedInfinity(negative);
+  return pack(negative, biased, kept);
+}
+
+// x >> count, rounded to nearest with ties to even; count >= 1.
+constexpr std::uint64_t shiftRightRounded(std::uint64_t x, int count) {
+  if (count > 64) return 0;  // below half of the lowest unit
+  if (count == 64) return x > integerBit ? 1 : 0;
+  const std::uint64_t kept = x >> count;
+  const std::uint64_t lost = x & ((std::uint64_t{1} << count) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (count - 1);
+  return kept + (lost > half || (lost == half && (kept & 1) != 0) ? 1 : 0);
+}
+
+// The special cases of a division, or nullopt-like false when both operands are finite and
+// non-zero.
+constexpr bool divideSpecial(Extended a, Extended b, Extended& result) {
+  const bool negative = a.isNegative() != b.isNegative();
+  if (a.isNaN()) return result = quieted(a), true;
+  if (b.isNaN()) return result = quieted(b), true;
+  if (a.isInfinite())
+    return result = b.isInfinite() ? indefinite() : signedInfinity(negative), true;
+  if (b.isInfinite()) return result = signedZero(negative), true;
+  if (b.isZero()) return result = a.isZero() ? indefinite() : signedInfinity(negative), true;
+  if (a.isZero()) return result = signedZero(negative), true;
+  return false;
+}
+
+// The quotient of two finite non-zero values, from the significands' 64-bit quotient and the
+// remainder. Rounding needs only whether the remainder is none, below, at or above half the
+// divisor.
+template <typename Divide>
+constexpr Extended divideFinite(Extended a, Extended b, Divide divide) {
+  const Unpacked x = unpack(a);
+  const Unpacked y = unpack(b);
+  // The dividend is placed so that the quotient has exactly 64 bits.
+  const bool dividendLarger = x.significand >= y.significand;
+  const UInt128 dividend =
+      dividendLarger ? UInt128{x.significand >> 1, x.significand << 63} : UInt128{x.significand, 0};
+  const wide::Division division = divide(dividend, y.significand);
+  std::uint64_t rest = 0;
+  if (division.remainder != 0) {
+    const std::uint64_t toNext = y.significand - division.remainder;
+    rest = division.remainder < toNext    ? 1
+           : division.remainder == toNext ? integerBit
+                                          : integerBit | 1;
+  }
+  return roundToExtended(x.negative != y.negative,
+                         x.exponent - y.exponent - (dividendLarger ? 0 : 1),
+                         {division.quotient, rest});
+}
+
+}  // namespace extendedArithmetic
+
+constexpr Extended Extended::fromDouble(double value) {
+  using namespace extendedArithmetic;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0x7ff) {
+    return fraction == 0 ? signedInfinity(negative)
+                         : pack(negative, infiniteExponent, integerBit | quietBit | fraction << 11);
+  }
+  if (biased == 0) {
+    if (fraction == 0) return signedZero(negative);
+    // A subnormal double, fraction x 2^-1074, is a normal extended value.
+    const int shift = std::countl_zero(fraction);
+    return pack(negative, -1074 + 63 - shift + exponentBias, fraction << shift);
+  }
+  return pack(negative, biased - 1023 + exponentBias, (integerBit >> 11 | fraction) << 11);
+}
+
+constexpr Extended Extended::fromInteger(std::int32_t value) {
+  using namespace extendedArithmetic;
+  if (value == 0) return Extended();
+  const std::uint64_t magnitude =
+      value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : std::uint64_t(value);
+  const int shift = std::countl_zero(magnitude);
+  return pack(value < 0, 63 - shift + exponentBias, magnitude << shift);
+}
+
+constexpr double Extended::toDouble() const {
+  using namespace extendedArithmetic;
+  if (isNaN()) return std::numeric_limits<double>::quiet_NaN();
+  const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
+  if (isInfinite()) return std::bit_cast<double>(sign | std::uint64_t{0x7ff} << 52);
+  if (isZero()) return std::bit_cast<double>(sign);
+  const Unpacked x = unpack(*this);
+  if (x.exponent > 1023) return std::bit_cast<double>(sign | std::uint64_t{0x7ff} << 52);
+  // The rounded significand is added onto the exponent field one below its own, so that the
+  // leading bit, or a carry of the rounding into a new binade, or from the subnormal range into
+  // the normal one, or from the largest double into infinity, lands in the exponent by itself.
+  if (x.exponent >= -1022) {
+    const std::uint64_t rounded = shiftRightRounded(x.significand, 11);
+    return std::bit_cast<double>(sign | ((std::uint64_t(x.exponent + 1022) << 52) + rounded));
+  }
+  return std::bit_cast<double>(sign | shiftRightRounded(x.significand, 11 - 1022 - x.exponent));
+}
+
+constexpr std::int64_t Extended::truncateToInteger() const {
+  using namespace extendedArithmetic;
+  constexpr std::int64_t indefinite = std::numeric_limits<std::int64_t>::min();
+  if (isNaN() || isInfinite()) return indefinite;
+  if (isZero()) return 0;
+  const Unpacked x = unpack(*this);
+  if (x.exponent < 0) return 0;
+  if (x.exponent >= 63) return indefinite;  // -2^63 itself is the same bits
+  const auto magnitude = static_cast<std::int64_t>(x.significand >> (63 - x.exponent));
+  return x.negative ? -magnitude : magnitude;
+}
+
+constexpr int Extended::binaryExponent() const {
+  if (isZero()) return std::numeric_limits<int>::min();
+  if (isNaN() || isInfinite()) return std::numeric_limits<int>::max();
+  return extendedArithmetic::unpack(*this).exponent;
+}
+
+constexpr Extended::Order Extended::compare(Extended a, Extended b) {
+  if (a.isNaN() || b.isNaN()) return Order::unordered;
+  if (a.isZero() && b.isZero()) return Order::equal;
+  if (a.isNegative() != b.isNegative()) return a.isNegative() ? Order::less : Order::greater;
+  // Magnitudes order as their (exponent field, significand) pairs, subnormals included.
+  if (a.biasedExponent() == b.biasedExponent() && a.significand_ == b.significand_) {
+    return Order::equal;
+  }
+  const bool smaller =
+      a.biasedExponent() < b.biasedExponent() ||
+      (a.biasedExponent() == b.biasedExponent() && a.significand_ < b.significand_);
+  return smaller != a.isNegative() ? Order::less : Order::greater;
+}
+
+constexpr Extended operator+(Extended a, Extended b) {
+  using namespace extendedArithmetic;
+  if (a.isNaN()) return quieted(a);
+  if (b.isNaN()) return quieted(b);
+  if (a.isInfinite()) return b.isInfinite() && a.isNegative() != b.isNegative() ? indefinite() : a;
+  if (b.isInfinite()) return b;
+  if (a.isZero()) return b.isZero() ? signedZero(a.isNegative() && b.isNegative()) : b;
+  if (b.isZero()) return a;
+
+  Unpacked x = unpack(a);
+  Unpacked y = unpack(b);
+  if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)) {
+    std::swap(x, y);
+  }
+  // One bit of headroom for a carry; the smaller operand keeps a sticky bit of what it loses.
+  const UInt128 larger{x.significand >> 1, x.significand << 63};
+  const UInt128 smaller = wide::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent + 1);
+  if (x.negative == y.negative) {
+    return roundToExtended(x.negative, x.exponent + 1, wide::add(larger, smaller));
+  }
+  const UInt128 difference = wide::subtract(larger, smaller);
+  if (difference == UInt128{}) return Extended();  // an exact cancellation is +0
+  return roundToExtended(x.negative, x.exponent + 1, difference);
+}
+
+constexpr Extended operator*(Extended a, Extended b) {
+  using namespace extendedArithmetic;
+  const bool negative = a.isNegative() != b.isNegative();
+  if (a.isNaN()) return quieted(a);
+  if (b.isNaN()) return quieted(b);
+  if (a.isInfinite() || b.isInfinite()) {
+    return a.isZero() || b.isZero() ? indefinite() : signedInfinity(negative);
+  }
+  if (a.isZero() || b.isZero()) return signedZero(negative);
+  const Unpacked x = unpack(a);
+  const Unpacked y = unpack(b);
+  return roundToExtended(negative, x.exponent + y.exponent + 1,
+                         wide::multiply(x.significand, y.significand));
+}
+
+constexpr Extended operator/(Extended a, Extended b) {
+  Extended special;
+  if (extendedArithmetic::divideSpecial(a, b, special)) return special;
+  return extendedArithmetic::divideFinite(a, b, wide::divide);
+}
+
+constexpr Extended operator/(Extended a, const ExtendedDivisor& b) {
+  Extended special;
+  if (extendedArithmetic::divideSpecial(a, b.divisor_, special)) return special;
+  return extendedArithmetic::divideFinite(a, b.divisor_, [&b](wide::UInt128 n, std::uint64_t d) {
+    return wide::divideByReciprocal(n, d, b.reciprocal_);
+  });
+}
+
+constexpr std::uint64_t takeDigits(Extended& mantissa, int count) {
+  using namespace extendedArithmetic;
+  std::uint64_t digits = 0;
+  for (; count > 0; --count) {
+    if (mantissa.isZero()) {
+      while (count-- > 0) digits *= 10;
+      return digits;
+    }
+    const Unpacked m = unpack(mantissa);
+    // The fraction is fraction x 2^(exponent - 63); below 10, the exponent is at most 3.
+    const std::uint64_t fraction =
+        m.exponent < 0 ? m.significand : m.significand & (~std::uint64_t{0} >> (m.exponent + 1));
+    const std::uint64_t digit = m.exponent < 0 ? 0 : m.significand >> (63 - m.exponent);
+    // Once no bit of the fraction lies below 2^-61, no product loses one: x 10 moves the
+    // lowest bit up by one place, and a product below 10 keeps bits down to 2^-60. From there
+    // the steps are exact, and all remaining digits come from one product with 10^count.
+    if (fraction == 0 || m.exponent - 63 + std::countr_zero(fraction) >= -61) {
+      const int toScale = m.exponent + 1;  // the fraction in units of 2^-64, exactly
+      const std::uint64_t scaled = toScale >= 0 ? fraction << toScale : fraction >> -toScale;
+      std::uint64_t power = 1;  // 10^(count - 1), for the digits after this one
+      for (int i = 1; i < count; ++i) power *= 10;
+      const UInt128 product = wide::multiply(scaled, power);
+      // What is left, times 10: the mantissa as the last step leaves it.
+      mantissa = product.low == 0 ? Extended()
+                                  : roundToExtended(false, 63, wide::multiply(product.low, 10));
+      return (digits * 10 + digit) * power + product.high;
+    }
+    digits = digits * 10 + digit;
+    mantissa = roundToExtended(false, m.exponent + 64, wide::multiply(fraction, 10));
+  }
+  return digits;
+}
 
 }  // namespace vorla

@@ -85,11 +85,11 @@ bool readNumber(ConsoleInput& input, double& target) {
   if (!value.isZero()) {
     const std::int64_t scale = exponent - significand.fractionDigits;
     if (scale >= 0) {
-      value = value * powerOfTen(static_cast<std::uint32_t>(scale));
+      value = value * powerOfTen(static_cast<std::uint32_t>(scale)).value();
     } else {
-      const Extended power = powerOfTen(static_cast<std::uint32_t>(-scale));
+      const ExtendedDivisor power = powerOfTen(static_cast<std::uint32_t>(-scale));
       // Overflowed digits over an overflowed power make no number; the target keeps its value.
-      if (value.isInfinite() && power.isInfinite()) return false;
+      if (value.isInfinite() && power.value().isInfinite()) return false;
       value = value / power;
     }
   }

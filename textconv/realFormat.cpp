@@ -16,10 +16,18 @@ constexpr int precision = 6;
 // Entry k is half a unit of the k-th decimal after the first, as the nearest double widened:
 // not the exact power of ten, so a value half-way between two texts goes whichever way this
 // sum takes it.
-constexpr std::array<double, 21> roundingTable = {
-    0.5,   0.05,  0.005, 5e-4,  5e-5,  5e-6,  5e-7,  5e-8,  5e-9,  5e-10, 5e-11,
-    5e-12, 5e-13, 5e-14, 5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21,
-};
+constexpr std::array<Extended, 21> roundingTable = [] {
+  constexpr double nearest[] = {0.5,   0.05,  0.005, 5e-4,  5e-5,  5e-6,  5e-7,
+                                5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
+                                5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21};
+  std::array<Extended, 21> table;
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = Extended::fromDouble(nearest[k]);
+  return table;
+}();
+
+constexpr Extended one = Extended::fromInteger(1);
+constexpr Extended ten = Extended::fromInteger(10);
+constexpr std::uint64_t sixDigits = 1'000'000;
 
 // A positive value as mantissa x 10^exponent, the mantissa meant to lie in [1, 10).
 struct Decimal {
@@ -35,57 +43,65 @@ Decimal scaleToMantissa(Extended magnitude) {
   if (decimal.exponent > 0) {
     decimal.mantissa = magnitude / powerOfTen(static_cast<std::uint32_t>(decimal.exponent));
   } else if (decimal.exponent < 0) {
-    decimal.mantissa = magnitude * powerOfTen(static_cast<std::uint32_t>(-decimal.exponent));
+    decimal.mantissa =
+        magnitude * powerOfTen(static_cast<std::uint32_t>(-decimal.exponent)).value();
   }
-  if (decimal.mantissa < Extended::fromInteger(1)) {
-    decimal.mantissa = decimal.mantissa * Extended::fromInteger(10);
+  if (decimal.mantissa < one) {
+    decimal.mantissa = decimal.mantissa * ten;
     decimal.exponent -= 1;
   }
   return decimal;
 }
 
-// Adds half a unit of the place with rounding index k and renormalises a carry to 10.
+// Adds half a unit of the place with rounding index k and renormalises a carry to 10, so
+// that the mantissa is below 10 from here on.
 void roundAt(Decimal& decimal, int k) {
   if (k < 0 || k > 20) return;
-  decimal.mantissa = decimal.mantissa + Extended::fromDouble(roundingTable[k]);
-  if (decimal.mantissa >= Extended::fromInteger(10)) {
-    decimal.mantissa = decimal.mantissa / Extended::fromInteger(10);
+  decimal.mantissa = decimal.mantissa + roundingTable[k];
+  if (decimal.mantissa >= ten) {
+    decimal.mantissa = decimal.mantissa / ten;
     decimal.exponent += 1;
   }
 }
 
-// Takes the leading digit off the mantissa and shifts the next one into the units place.
-char takeDigit(Extended& mantissa) {
-  const std::int64_t digit = mantissa.truncateToInteger();
-  mantissa = (mantissa - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
-             Extended::fromInteger(10);
-  return static_cast<char>('0' + digit);
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the count lowest decimal digits of digits, leading zeros included.
+char* writeDigits(std::uint64_t digits, int count, char* out) {
+  char* last = out + count;
+  char* next = last;
+  for (; next - out >= 2; digits /= 100) {
+    next -= 2;
+    std::memcpy(next, &digitPairs[2 * (digits % 100)], 2);
+  }
+  if (next != out) *--next = static_cast<char>('0' + digits % 10);
+  return last;
 }
 
+// n = exponent + 1 integer digits (or one "0" when there are none), the point, and six
+// decimals, of which those before the first digit of a value below 0.1 are zeros.
 char* writeFixed(Decimal decimal, char* out) {
-  int n = decimal.exponent + 1;
+  const int n = decimal.exponent + 1;
   if (n <= 0) {
     *out++ = '0';
-  } else {
-    for (int i = 0; i < n; ++i) *out++ = takeDigit(decimal.mantissa);
+    *out++ = '.';
+    for (int i = n; i < 0; ++i) *out++ = '0';
+    return writeDigits(takeDigits(decimal.mantissa, precision + n), precision + n, out);
   }
+  const std::uint64_t digits = takeDigits(decimal.mantissa, n + precision);
+  out = writeDigits(digits / sixDigits, n, out);
   *out++ = '.';
-  for (int i = 0; i < precision; ++i) {
-    if (n < 0) {
-      *out++ = '0';
-      ++n;
-    } else {
-      *out++ = takeDigit(decimal.mantissa);
-    }
-  }
-  return out;
+  return writeDigits(digits % sixDigits, precision, out);
 }
 
 char* writeMantissa(Decimal decimal, char* out) {
-  *out++ = takeDigit(decimal.mantissa);
+  const std::uint64_t digits = takeDigits(decimal.mantissa, 1 + precision);
+  *out++ = static_cast<char>('0' + digits / sixDigits);
   *out++ = '.';
-  for (int i = 0; i < precision; ++i) *out++ = takeDigit(decimal.mantissa);
-  return out;
+  return writeDigits(digits % sixDigits, precision, out);
 }
 
 // Trailing zeros of the fraction go, then the point if nothing follows it.

@@ -132,4 +132,28 @@ constexpr Division divide(UInt128 n, std::uint64_t d) {
   return chosen::divide(n, d);
 }
 
+// floor((2^128 - 1) / d) - 2^64, for a d with its top bit set: the reciprocal with which
+// divideByReciprocal divides by d.
+constexpr std::uint64_t reciprocal(std::uint64_t d) {
+  return divide({~d, ~std::uint64_t{0}}, d).quotient;
+}
+
+// n / d and n % d, as divide gives them, for a d with its top bit set and n.high < d, by a
+// multiplication with d's reciprocal: the estimate it gives is at most one off either way,
+// which the remainder shows and one correction mends.
+constexpr Division divideByReciprocal(UInt128 n, std::uint64_t d, std::uint64_t reciprocalOfD) {
+  const UInt128 estimate = add(multiply(reciprocalOfD, n.high), {n.high + 1, n.low});
+  std::uint64_t quotient = estimate.high;
+  std::uint64_t remainder = n.low - quotient * d;
+  if (remainder > estimate.low) {
+    --quotient;
+    remainder += d;
+  }
+  if (remainder >= d) {
+    ++quotient;
+    remainder -= d;
+  }
+  return {quotient, remainder};
+}
+
 }  // namespace vorla::wide

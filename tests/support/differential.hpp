@@ -97,7 +97,7 @@ inline Extended hardOperand(CaseSource& source) {
       return Extended::fromBits(static_cast<std::uint16_t>(sign | (1 + source.below(0x7ffe))),
                                 hardSignificand(source));
     case 1: {
-      const Extended power = powerOfTen(static_cast<std::uint32_t>(source.below(5000)));
+      const Extended power = powerOfTen(static_cast<std::uint32_t>(source.below(5000))).value();
       return sign != 0 ? power.negated() : power;
     }
     case 2:

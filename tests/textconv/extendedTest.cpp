@@ -50,6 +50,18 @@ TEST(WideIntegerTest, ChosenDivisionUndoesChosenProduct) {
   checkDivisionUndoesProduct(wide::multiply, wide::divide);
 }
 
+TEST(WideIntegerTest, DivisionByReciprocalIsDivision) {
+  testing::CaseSource source(8);
+  for (int i = 0; i < 100'000; ++i) {
+    const std::uint64_t d = testing::hardSignificand(source);
+    const wide::UInt128 n{source.below(d), i % 3 == 0 ? ~std::uint64_t{0} : source.bits()};
+    const wide::Division expected = wide::portable::divide(n, d);
+    const wide::Division actual = wide::divideByReciprocal(n, d, wide::reciprocal(d));
+    ASSERT_EQ(actual.quotient, expected.quotient) << n.high << ":" << n.low << " / " << d;
+    ASSERT_EQ(actual.remainder, expected.remainder) << n.high << ":" << n.low << " / " << d;
+  }
+}
+
 TEST(WideIntegerTest, ShiftRightKeepsWhetherAnythingWasLost) {
   const UInt128 x{0x8000000000000000, 1};
   EXPECT_EQ(wide::shiftRightSticky(x, 0), x);
@@ -97,8 +109,31 @@ TEST(ExtendedTest, RoundsOnceToNearestWithTiesToEven) {
   // Overflow.
   EXPECT_TRUE(
       sameBits(bits(0x7ffe, ~std::uint64_t{0}) + bits(0x7ffe - 64, lead), Extended::infinity()));
-  EXPECT_FALSE(powerOfTen(4932).isInfinite());
-  EXPECT_TRUE(powerOfTen(4933).isInfinite());
+  EXPECT_FALSE(powerOfTen(4932).value().isInfinite());
+  EXPECT_TRUE(powerOfTen(4933).value().isInfinite());
+}
+
+// Many digits at once are the digits, and the mantissa, of one step after another.
+TEST(ExtendedTest, TakeDigitsIsStepAfterStep) {
+  testing::CaseSource source(9);
+  for (int i = 0; i < 100'000; ++i) {
+    const auto exponent = static_cast<std::uint16_t>(0x3fff + 3 - source.below(70));
+    Extended start = bits(exponent, testing::hardSignificand(source));
+    if (start >= Extended::fromInteger(10)) start = start / Extended::fromInteger(2);
+    const int count = 1 + static_cast<int>(source.below(19));
+    Extended stepped = start;
+    std::uint64_t expected = 0;
+    for (int step = 0; step < count; ++step) {
+      const std::int64_t digit = stepped.truncateToInteger();
+      expected = expected * 10 + static_cast<std::uint64_t>(digit);
+      stepped = (stepped - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
+                Extended::fromInteger(10);
+    }
+    Extended taken = start;
+    ASSERT_EQ(takeDigits(taken, count), expected)
+        << std::hex << exponent << ":" << start.significandBits() << " " << count;
+    ASSERT_TRUE(sameBits(taken, stepped));
+  }
 }
 
 TEST(ExtendedTest, ZerosInfinitiesAndNaN) {
