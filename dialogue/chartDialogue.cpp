@@ -1,6 +1,8 @@
 #include "dialogue/chartDialogue.hpp"
 
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "textconv/realFormat.hpp"
 
@@ -9,19 +11,27 @@ namespace {
 
 constexpr std::size_t wordBufferSize = 20;
 
-void writeNumber(ConsoleOutput& out, double value) {
-  char text[realTextCapacity];
-  out.write({text, formatReal(value, text)});
+char* append(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
-void writeChartLine(ConsoleOutput& out, double value, const char* unit, double Vorla) {
-  writeNumber(out, value);
-  out.write(unit);
-  out.write(" = ");
-  writeNumber(out, value * Vorla);
-  out.write("Vorla-");
-  out.write(unit);
-  out.write("!\n");
+// Room for the longest line: two numbers, the unit twice at its longest, and the texts between.
+constexpr std::size_t chartLineCapacity =
+    2 * realTextCapacity + 2 * (wordBufferSize - 1) + std::string_view(" = Vorla-!\n").size();
+
+// The line is put together first and written once, so that a terminal shows it whole and a
+// pipe gets it with one copy.
+void writeChartLine(ConsoleOutput& out, double value, std::string_view unit, double Vorla) {
+  char line[chartLineCapacity];
+  char* next = formatReal(value, line);
+  next = append(next, unit);
+  next = append(next, " = ");
+  next = formatReal(value * Vorla, next);
+  next = append(next, "Vorla-");
+  next = append(next, unit);
+  next = append(next, "!\n");
+  out.write({line, static_cast<std::size_t>(next - line)});
 }
 
 }  // namespace
@@ -52,8 +62,9 @@ void runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
     } else {
       // Stops early when nobody can read the chart any more, and where adding one no longer
       // moves the running value (from 2^53 on), which would otherwise repeat for ever.
+      const std::string_view unitText(unit);
       while (inputLow <= inputHigh && out.good()) {
-        writeChartLine(out, inputLow, unit, Vorla);
+        writeChartLine(out, inputLow, unitText, Vorla);
         const double next = inputLow + 1;
         if (next == inputLow) break;
         inputLow = next;

@@ -8,7 +8,8 @@ void ConsoleOutput::send(const char* data, std::size_t size) {
   if (error_ == 0 && size != 0) error_ = sink_.write(data, size);
 }
 
-void ConsoleOutput::write(std::string_view text) {
+// A full buffer, a text too long for it, a terminal, or a failed write.
+void ConsoleOutput::writeSlowly(std::string_view text) {
   if (error_ != 0) return;
   if (text.size() > capacity - used_) {
     if (!flush()) return;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace vorla {
@@ -23,7 +24,14 @@ class ConsoleOutput {
   ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
   // After a failed write, nothing more is written.
-  void write(std::string_view text);
+  void write(std::string_view text) {
+    if (!showAtOnce_ && error_ == 0 && text.size() <= capacity - used_) {
+      std::memcpy(buffer_.data() + used_, text.data(), text.size());
+      used_ += text.size();
+      return;
+    }
+    writeSlowly(text);
+  }
   // Returns false once a write has failed.
   bool flush();
 
@@ -34,6 +42,7 @@ class ConsoleOutput {
  private:
   static constexpr std::size_t capacity = 64 * 1024;
 
+  void writeSlowly(std::string_view text);
   void send(const char* data, std::size_t size);
 
   OutputSink& sink_;

@@ -6,7 +6,9 @@
 // tables of values can be built while compiling.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -129,6 +131,12 @@ inline constexpr int infiniteExponent = 0x7fff;
 inline constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
 
+inline constexpr std::array<std::uint64_t, 19> powerOfTen64 = [] {
+  std::array<std::uint64_t, 19> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
 // A finite non-zero value as significand x 2^(exponent - 63), the significand normalised
 // (leading bit set) even where the stored value is subnormal.
 struct Unpacked {
@@ -142,6 +150,20 @@ constexpr Unpacked unpack(Extended x) {
   const int shift = std::countl_zero(x.significandBits());
   return {x.isNegative(), (biased == 0 ? 1 : biased) - exponentBias - shift,
           x.significandBits() << shift};
+}
+
+// Both finite, non-zero and normal: the common case, which needs no special handling and no
+// normalisation.
+constexpr bool bothNormal(Extended a, Extended b) {
+  const auto fieldA = static_cast<std::uint16_t>((a.signAndExponentBits() & infiniteExponent) - 1);
+  const auto fieldB = static_cast<std::uint16_t>((b.signAndExponentBits() & infiniteExponent) - 1);
+  return fieldA < infiniteExponent - 1 && fieldB < infiniteExponent - 1 &&
+         (a.significandBits() & b.significandBits() & integerBit) != 0;
+}
+
+constexpr Unpacked unpackNormal(Extended x) {
+  return {x.isNegative(), (x.signAndExponentBits() & infiniteExponent) - exponentBias,
+          x.significandBits()};
 }
 
 constexpr Extended pack(bool negative, int biased, std::uint64_t significand) {
@@ -163,32 +185,60 @@ constexpr Extended quieted(Extended nan) {
   return Extended::fromBits(nan.signAndExponentBits(), nan.significandBits() | quietBit);
 }
 
+// The 64 bits kept of a significand whose leading bit is at the top of its upper half, rounded
+// to nearest with ties to even on the lower half; carry is set where that overflowed them.
+struct Rounded {
+  std::uint64_t kept = 0;
+  bool carry = false;
+};
+
+// Which way a result rounds depends on its data, so the decision is made without a branch,
+// which would be mispredicted half of the time.
+constexpr Rounded roundToNearestEven(UInt128 significand) {
+  const std::uint64_t half = std::uint64_t{1} << 63;
+  const std::uint64_t up = static_cast<std::uint64_t>(significand.low > half) |
+                           (static_cast<std::uint64_t>(significand.low == half) & significand.high);
+  const std::uint64_t kept = significand.high + (up & 1);
+  return {kept, (up & 1) != 0 && kept == 0};
+}
+
+// A product of two significands, or a sum of two halved ones, has its leading bit at one of
+// the top two places: moved to the top without a branch, for the same reason.
+constexpr UInt128 normaliseTopTwo(UInt128 significand, std::int32_t& exponent) {
+  const auto shift = static_cast<int>(1 - (significand.high >> 63));
+  exponent -= shift;
+  return {significand.high << shift | (significand.low >> 63 & static_cast<std::uint64_t>(shift)),
+          significand.low << shift};
+}
+
+// Below the smallest normal exponent the significand is first shifted down to it: what the
+// shift loses survives as the sticky bit, so the result is rounded once, at its own place.
+constexpr Extended roundToSubnormal(bool negative, int biased, UInt128 significand) {
+  const Rounded rounded = roundToNearestEven(wide::shiftRightSticky(significand, 1 - biased));
+  // A subnormal that rounded up to the smallest normal value takes the normal exponent.
+  return pack(negative, rounded.kept >= integerBit ? 1 : 0, rounded.kept);
+}
+
 // The one place where a result is rounded to the format. The exact result is
 // significand x 2^(exponent - 127), with significand non-zero, or stands for a value whose
 // lowest bit records that further bits, all lost, were set. It is normalised, shifted down
 // into the subnormal range where it is that small, rounded to 64 bits to nearest with ties to
 // even, and becomes infinity where it is too large.
 constexpr Extended roundToExtended(bool negative, std::int32_t exponent, UInt128 significand) {
-  const int leadingZeros = wide::countLeadingZeros(significand);
-  significand = wide::shiftLeft(significand, leadingZeros);
-  int biased = exponent - leadingZeros + exponentBias;
-  if (biased <= 0) {
-    significand = wide::shiftRightSticky(significand, 1 - biased);
-    biased = 0;
+  int biased = exponent + exponentBias;
+  if ((significand.high & integerBit) == 0) {
+    const int leadingZeros = wide::countLeadingZeros(significand);
+    significand = wide::shiftLeft(significand, leadingZeros);
+    biased -= leadingZeros;
   }
-  std::uint64_t kept = significand.high;
-  const std::uint64_t half = std::uint64_t{1} << 63;
-  if (significand.low > half || (significand.low == half && (kept & 1) != 0)) {
-    ++kept;
-    if (kept == 0) {  // carried into a new binade
-      kept = integerBit;
-      ++biased;
-    }
+  if (biased <= 0) return roundToSubnormal(negative, biased, significand);
+  Rounded rounded = roundToNearestEven(significand);
+  if (rounded.carry) {  // carried into a new binade
+    rounded.kept = integerBit;
+    ++biased;
   }
-  // A subnormal that rounded up to the smallest normal value takes the normal exponent.
-  if (biased == 0 && kept >= integerBit) biased = 1;
   if (biased >= infiniteExponent) return signedInfinity(negative);
-  return pack(negative, biased, kept);
+  return pack(negative, biased, rounded.kept);
 }
 
 // x >> count, rounded to nearest with ties to even; count >= 1.
@@ -219,9 +269,7 @@ constexpr bool divideSpecial(Extended a, Extended b, Extended& result) {
 // remainder. Rounding needs only whether the remainder is none, below, at or above half the
 // divisor.
 template <typename Divide>
-constexpr Extended divideFinite(Extended a, Extended b, Divide divide) {
-  const Unpacked x = unpack(a);
-  const Unpacked y = unpack(b);
+constexpr Extended divideFinite(Unpacked x, Unpacked y, Divide divide) {
   // The dividend is placed so that the quotient has exactly 64 bits.
   const bool dividendLarger = x.significand >= y.significand;
   const UInt128 dividend =
@@ -300,36 +348,40 @@ constexpr std::int64_t Extended::truncateToInteger() const {
 }
 
 constexpr int Extended::binaryExponent() const {
+  if (biasedExponent() != 0 && biasedExponent() != exponentField && significand_ >= integerBit) {
+    return biasedExponent() - extendedArithmetic::exponentBias;
+  }
   if (isZero()) return std::numeric_limits<int>::min();
   if (isNaN() || isInfinite()) return std::numeric_limits<int>::max();
   return extendedArithmetic::unpack(*this).exponent;
 }
 
 constexpr Extended::Order Extended::compare(Extended a, Extended b) {
+  // Magnitudes order as their (exponent field, significand) pairs, subnormals included.
+  const auto magnitudeOrder = [](Extended x, Extended y) {
+    if (x.biasedExponent() != y.biasedExponent()) {
+      return x.biasedExponent() < y.biasedExponent() ? Order::less : Order::greater;
+    }
+    if (x.significand_ != y.significand_) {
+      return x.significand_ < y.significand_ ? Order::less : Order::greater;
+    }
+    return Order::equal;
+  };
+  // The common case first: two finite values without a sign.
+  if (((a.signAndExponent_ | b.signAndExponent_) & signBit) == 0 &&
+      a.biasedExponent() != exponentField && b.biasedExponent() != exponentField) {
+    return magnitudeOrder(a, b);
+  }
   if (a.isNaN() || b.isNaN()) return Order::unordered;
   if (a.isZero() && b.isZero()) return Order::equal;
   if (a.isNegative() != b.isNegative()) return a.isNegative() ? Order::less : Order::greater;
-  // Magnitudes order as their (exponent field, significand) pairs, subnormals included.
-  if (a.biasedExponent() == b.biasedExponent() && a.significand_ == b.significand_) {
-    return Order::equal;
-  }
-  const bool smaller =
-      a.biasedExponent() < b.biasedExponent() ||
-      (a.biasedExponent() == b.biasedExponent() && a.significand_ < b.significand_);
-  return smaller != a.isNegative() ? Order::less : Order::greater;
+  return a.isNegative() ? magnitudeOrder(b, a) : magnitudeOrder(a, b);
 }
 
-constexpr Extended operator+(Extended a, Extended b) {
-  using namespace extendedArithmetic;
-  if (a.isNaN()) return quieted(a);
-  if (b.isNaN()) return quieted(b);
-  if (a.isInfinite()) return b.isInfinite() && a.isNegative() != b.isNegative() ? indefinite() : a;
-  if (b.isInfinite()) return b;
-  if (a.isZero()) return b.isZero() ? signedZero(a.isNegative() && b.isNegative()) : b;
-  if (b.isZero()) return a;
+namespace extendedArithmetic {
 
-  Unpacked x = unpack(a);
-  Unpacked y = unpack(b);
+// The sum of two finite non-zero values.
+constexpr Extended addFinite(Unpacked x, Unpacked y) {
   if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)) {
     std::swap(x, y);
   }
@@ -337,15 +389,33 @@ constexpr Extended operator+(Extended a, Extended b) {
   const UInt128 larger{x.significand >> 1, x.significand << 63};
   const UInt128 smaller = wide::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent + 1);
   if (x.negative == y.negative) {
-    return roundToExtended(x.negative, x.exponent + 1, wide::add(larger, smaller));
+    std::int32_t exponent = x.exponent + 1;
+    const UInt128 sum = normaliseTopTwo(wide::add(larger, smaller), exponent);
+    return roundToExtended(x.negative, exponent, sum);
   }
   const UInt128 difference = wide::subtract(larger, smaller);
   if (difference == UInt128{}) return Extended();  // an exact cancellation is +0
   return roundToExtended(x.negative, x.exponent + 1, difference);
 }
 
-constexpr Extended operator*(Extended a, Extended b) {
-  using namespace extendedArithmetic;
+constexpr Extended addSpecial(Extended a, Extended b) {
+  if (a.isNaN()) return quieted(a);
+  if (b.isNaN()) return quieted(b);
+  if (a.isInfinite()) return b.isInfinite() && a.isNegative() != b.isNegative() ? indefinite() : a;
+  if (b.isInfinite()) return b;
+  if (a.isZero()) return b.isZero() ? signedZero(a.isNegative() && b.isNegative()) : b;
+  if (b.isZero()) return a;
+  return addFinite(unpack(a), unpack(b));  // subnormals
+}
+
+// The product of two finite non-zero values.
+constexpr Extended multiplyFinite(Unpacked x, Unpacked y) {
+  std::int32_t exponent = x.exponent + y.exponent + 1;
+  const UInt128 product = normaliseTopTwo(wide::multiply(x.significand, y.significand), exponent);
+  return roundToExtended(x.negative != y.negative, exponent, product);
+}
+
+constexpr Extended multiplySpecial(Extended a, Extended b) {
   const bool negative = a.isNegative() != b.isNegative();
   if (a.isNaN()) return quieted(a);
   if (b.isNaN()) return quieted(b);
@@ -353,24 +423,42 @@ constexpr Extended operator*(Extended a, Extended b) {
     return a.isZero() || b.isZero() ? indefinite() : signedInfinity(negative);
   }
   if (a.isZero() || b.isZero()) return signedZero(negative);
-  const Unpacked x = unpack(a);
-  const Unpacked y = unpack(b);
-  return roundToExtended(negative, x.exponent + y.exponent + 1,
-                         wide::multiply(x.significand, y.significand));
+  return multiplyFinite(unpack(a), unpack(b));  // subnormals
+}
+
+}  // namespace extendedArithmetic
+
+constexpr Extended operator+(Extended a, Extended b) {
+  using namespace extendedArithmetic;
+  if (bothNormal(a, b)) return addFinite(unpackNormal(a), unpackNormal(b));
+  return addSpecial(a, b);
+}
+
+constexpr Extended operator*(Extended a, Extended b) {
+  using namespace extendedArithmetic;
+  if (bothNormal(a, b)) return multiplyFinite(unpackNormal(a), unpackNormal(b));
+  return multiplySpecial(a, b);
 }
 
 constexpr Extended operator/(Extended a, Extended b) {
+  using namespace extendedArithmetic;
+  if (bothNormal(a, b)) return divideFinite(unpackNormal(a), unpackNormal(b), wide::divide);
   Extended special;
-  if (extendedArithmetic::divideSpecial(a, b, special)) return special;
-  return extendedArithmetic::divideFinite(a, b, wide::divide);
+  if (divideSpecial(a, b, special)) return special;
+  return divideFinite(unpack(a), unpack(b), wide::divide);  // subnormals
 }
 
 constexpr Extended operator/(Extended a, const ExtendedDivisor& b) {
-  Extended special;
-  if (extendedArithmetic::divideSpecial(a, b.divisor_, special)) return special;
-  return extendedArithmetic::divideFinite(a, b.divisor_, [&b](wide::UInt128 n, std::uint64_t d) {
+  using namespace extendedArithmetic;
+  const auto byReciprocal = [&b](UInt128 n, std::uint64_t d) {
     return wide::divideByReciprocal(n, d, b.reciprocal_);
-  });
+  };
+  if (bothNormal(a, b.divisor_)) {
+    return divideFinite(unpackNormal(a), unpackNormal(b.divisor_), byReciprocal);
+  }
+  Extended special;
+  if (divideSpecial(a, b.divisor_, special)) return special;
+  return divideFinite(unpack(a), unpack(b.divisor_), byReciprocal);
 }
 
 constexpr std::uint64_t takeDigits(Extended& mantissa, int count) {
@@ -392,8 +480,7 @@ constexpr std::uint64_t takeDigits(Extended& mantissa, int count) {
     if (fraction == 0 || m.exponent - 63 + std::countr_zero(fraction) >= -61) {
       const int toScale = m.exponent + 1;  // the fraction in units of 2^-64, exactly
       const std::uint64_t scaled = toScale >= 0 ? fraction << toScale : fraction >> -toScale;
-      std::uint64_t power = 1;  // 10^(count - 1), for the digits after this one
-      for (int i = 1; i < count; ++i) power *= 10;
+      const std::uint64_t power = powerOfTen64[count - 1];  // for the digits after this one
       const UInt128 product = wide::multiply(scaled, power);
       // What is left, times 10: the mantissa as the last step leaves it.
       mantissa = product.low == 0 ? Extended()

@@ -59,7 +59,7 @@ void roundAt(Decimal& decimal, int k) {
   if (k < 0 || k > 20) return;
   decimal.mantissa = decimal.mantissa + roundingTable[k];
   if (decimal.mantissa >= ten) {
-    decimal.mantissa = decimal.mantissa / ten;
+    decimal.mantissa = decimal.mantissa / powerOfTen(1);
     decimal.exponent += 1;
   }
 }
@@ -69,15 +69,25 @@ constexpr char digitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the count lowest decimal digits of digits, leading zeros included.
-char* writeDigits(std::uint64_t digits, int count, char* out) {
-  char* last = out + count;
+char* writePair(std::uint32_t pair, char* out) {
+  std::memcpy(out, &digitPairs[2 * pair], 2);
+  return out + 2;
+}
+
+// The six decimals of a value below 10^6, leading zeros included.
+char* writeSixDigits(std::uint32_t digits, char* out) {
+  const std::uint32_t low = digits % 10000;
+  out = writePair(digits / 10000, out);
+  out = writePair(low / 100, out);
+  return writePair(low % 100, out);
+}
+
+// The count (1 to 8) lowest decimal digits of digits, leading zeros included.
+char* writeDigits(std::uint32_t digits, int count, char* out) {
+  char* const last = out + count;
   char* next = last;
-  for (; next - out >= 2; digits /= 100) {
-    next -= 2;
-    std::memcpy(next, &digitPairs[2 * (digits % 100)], 2);
-  }
-  if (next != out) *--next = static_cast<char>('0' + digits % 10);
+  for (; next - out >= 2; digits /= 100) writePair(digits % 100, next -= 2);
+  if (next != out) *out = static_cast<char>('0' + digits % 10);
   return last;
 }
 
@@ -86,22 +96,22 @@ char* writeDigits(std::uint64_t digits, int count, char* out) {
 char* writeFixed(Decimal decimal, char* out) {
   const int n = decimal.exponent + 1;
   if (n <= 0) {
-    *out++ = '0';
-    *out++ = '.';
-    for (int i = n; i < 0; ++i) *out++ = '0';
-    return writeDigits(takeDigits(decimal.mantissa, precision + n), precision + n, out);
+    std::memcpy(out, "0.000", 5);
+    out += 2 - n;
+    return writeDigits(static_cast<std::uint32_t>(takeDigits(decimal.mantissa, precision + n)),
+                       precision + n, out);
   }
   const std::uint64_t digits = takeDigits(decimal.mantissa, n + precision);
-  out = writeDigits(digits / sixDigits, n, out);
+  out = writeDigits(static_cast<std::uint32_t>(digits / sixDigits), n, out);
   *out++ = '.';
-  return writeDigits(digits % sixDigits, precision, out);
+  return writeSixDigits(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
 char* writeMantissa(Decimal decimal, char* out) {
   const std::uint64_t digits = takeDigits(decimal.mantissa, 1 + precision);
   *out++ = static_cast<char>('0' + digits / sixDigits);
   *out++ = '.';
-  return writeDigits(digits % sixDigits, precision, out);
+  return writeSixDigits(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
 // Trailing zeros of the fraction go, then the point if nothing follows it.
