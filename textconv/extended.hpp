@@ -116,10 +116,10 @@ class ExtendedDivisor {
   std::uint64_t reciprocal_ = 0;
 };
 
-// Takes count (at most 19) decimal digits off a non-negative mantissa below 10, as count steps
-// of: digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, each product rounded
-// to the format. Returns the digits as one number, the first digit highest.
-constexpr std::uint64_t takeDigits(Extended& mantissa, int count);
+// The count (1 to 19) decimal digits of a non-negative mantissa below 10 as count steps of:
+// digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, each product rounded to
+// the format, would take them. Returns them as one number, the first digit highest.
+constexpr std::uint64_t takeDigits(Extended mantissa, int count);
 
 // How the operations are computed; nothing outside this header uses it.
 namespace extendedArithmetic {
@@ -131,8 +131,8 @@ inline constexpr int infiniteExponent = 0x7fff;
 inline constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
 
-inline constexpr std::array<std::uint64_t, 19> powerOfTen64 = [] {
-  std::array<std::uint64_t, 19> powers{1};
+inline constexpr std::array<std::uint64_t, 20> powerOfTen64 = [] {
+  std::array<std::uint64_t, 20> powers{1};
   for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
   return powers;
 }();
@@ -270,20 +270,19 @@ constexpr bool divideSpecial(Extended a, Extended b, Extended& result) {
 // divisor.
 template <typename Divide>
 constexpr Extended divideFinite(Unpacked x, Unpacked y, Divide divide) {
-  // The dividend is placed so that the quotient has exactly 64 bits.
-  const bool dividendLarger = x.significand >= y.significand;
-  const UInt128 dividend =
-      dividendLarger ? UInt128{x.significand >> 1, x.significand << 63} : UInt128{x.significand, 0};
+  // The dividend is placed so that the quotient has exactly 64 bits. Which way depends on the
+  // data, so it is done without a branch, as is what the remainder says about rounding.
+  const auto larger = static_cast<std::uint64_t>(x.significand >= y.significand);
+  const UInt128 dividend{x.significand >> larger, x.significand << 63 & (0 - larger)};
   const wide::Division division = divide(dividend, y.significand);
-  std::uint64_t rest = 0;
-  if (division.remainder != 0) {
-    const std::uint64_t toNext = y.significand - division.remainder;
-    rest = division.remainder < toNext    ? 1
-           : division.remainder == toNext ? integerBit
-                                          : integerBit | 1;
-  }
+  // The remainder as none, below, at or above half the divisor: 0, 1, 2^63 or 2^63 + 1.
+  const std::uint64_t remainder = division.remainder;
+  const std::uint64_t toNext = y.significand - remainder;
+  const auto some = static_cast<std::uint64_t>(remainder != 0);
+  const std::uint64_t rest = (some & static_cast<std::uint64_t>(remainder != toNext)) |
+                             (some & static_cast<std::uint64_t>(remainder >= toNext)) << 63;
   return roundToExtended(x.negative != y.negative,
-                         x.exponent - y.exponent - (dividendLarger ? 0 : 1),
+                         x.exponent - y.exponent - 1 + static_cast<std::int32_t>(larger),
                          {division.quotient, rest});
 }
 
@@ -461,36 +460,57 @@ constexpr Extended operator/(Extended a, const ExtendedDivisor& b) {
   return divideFinite(unpack(a), unpack(b.divisor_), byReciprocal);
 }
 
-constexpr std::uint64_t takeDigits(Extended& mantissa, int count) {
+namespace extendedArithmetic {
+
+// A value below 10 as its integer part and its fraction in units of 2^-64. That holds every
+// value the digit steps meet exactly: a mantissa in [1, 10) has no bit below 2^-63, and ten
+// times such a fraction none below 2^-63 either.
+struct FixedPoint {
+  std::uint64_t integer = 0;
+  std::uint64_t fraction = 0;
+};
+
+// Ten times a fraction, rounded as the format rounds it: to 64 significant bits, the lowest
+// 63 places below the leading one.
+constexpr FixedPoint timesTenRounded(std::uint64_t fraction) {
+  const UInt128 product = wide::multiply(fraction, 10);
+  // Where the integer part is 0, the product is even in these units, so rounding at their
+  // second place, as for a leading 1, changes nothing: no branch is needed for it.
+  const int lead = 63 - std::countl_zero(product.high | 1);
+  const int shift = 63 - lead;
+  const Rounded rounded = roundToNearestEven(
+      {product.high << shift | product.low >> (64 - shift), product.low << shift});
+  if (rounded.carry) return {std::uint64_t{2} << lead, 0};  // up to the next power of two
+  return {rounded.kept >> shift, rounded.kept << (lead + 1)};
+}
+
+}  // namespace extendedArithmetic
+
+constexpr std::uint64_t takeDigits(Extended mantissa, int count) {
   using namespace extendedArithmetic;
   std::uint64_t digits = 0;
-  for (; count > 0; --count) {
-    if (mantissa.isZero()) {
-      while (count-- > 0) digits *= 10;
-      return digits;
-    }
-    const Unpacked m = unpack(mantissa);
-    // The fraction is fraction x 2^(exponent - 63); below 10, the exponent is at most 3.
-    const std::uint64_t fraction =
-        m.exponent < 0 ? m.significand : m.significand & (~std::uint64_t{0} >> (m.exponent + 1));
-    const std::uint64_t digit = m.exponent < 0 ? 0 : m.significand >> (63 - m.exponent);
-    // Once no bit of the fraction lies below 2^-61, no product loses one: x 10 moves the
-    // lowest bit up by one place, and a product below 10 keeps bits down to 2^-60. From there
-    // the steps are exact, and all remaining digits come from one product with 10^count.
-    if (fraction == 0 || m.exponent - 63 + std::countr_zero(fraction) >= -61) {
-      const int toScale = m.exponent + 1;  // the fraction in units of 2^-64, exactly
-      const std::uint64_t scaled = toScale >= 0 ? fraction << toScale : fraction >> -toScale;
-      const std::uint64_t power = powerOfTen64[count - 1];  // for the digits after this one
-      const UInt128 product = wide::multiply(scaled, power);
-      // What is left, times 10: the mantissa as the last step leaves it.
-      mantissa = product.low == 0 ? Extended()
-                                  : roundToExtended(false, 63, wide::multiply(product.low, 10));
-      return (digits * 10 + digit) * power + product.high;
-    }
-    digits = digits * 10 + digit;
-    mantissa = roundToExtended(false, m.exponent + 64, wide::multiply(fraction, 10));
+  // Below one half, the fraction would not fit the units; such a mantissa, which the estimate
+  // of the decimal exponent can leave for the smallest values, takes ordinary steps to 0.5.
+  for (; count > 0 && mantissa.binaryExponent() < -1; --count) {
+    if (mantissa.isZero()) return digits * powerOfTen64[count];
+    digits *= 10;
+    mantissa = mantissa * Extended::fromInteger(10);
   }
-  return digits;
+  if (count == 0) return digits;
+  const Unpacked m = unpack(mantissa);
+  digits = digits * 10 + (m.exponent < 0 ? 0 : m.significand >> (63 - m.exponent));
+  std::uint64_t fraction = m.exponent < 0 ? m.significand : m.significand << (m.exponent + 1);
+  int left = count - 1;
+  // Once no bit of the fraction lies below 2^-61, no product loses one: x 10 moves the lowest
+  // bit up by one place, and a product below 10 keeps bits down to 2^-60. From there the steps
+  // are exact, and all the remaining digits come from one product with a power of ten.
+  while (left > 0 && fraction != 0 && std::countr_zero(fraction) < 3) {
+    const FixedPoint product = timesTenRounded(fraction);
+    digits = digits * 10 + product.integer;
+    fraction = product.fraction;
+    --left;
+  }
+  return digits * powerOfTen64[left] + wide::multiply(fraction, powerOfTen64[left]).high;
 }
 
 }  // namespace vorla

@@ -91,34 +91,36 @@ char* writeDigits(std::uint32_t digits, int count, char* out) {
   return last;
 }
 
-// n = exponent + 1 integer digits (or one "0" when there are none), the point, and six
-// decimals, of which those before the first digit of a value below 0.1 are zeros.
+// The point and six decimals, less their trailing zeros, and less the point where nothing
+// follows it. Counted rather than searched for, so that no branch depends on the digits.
+char* writeDecimals(std::uint32_t decimals, char* out) {
+  *out = '.';
+  writeSixDigits(decimals, out + 1);
+  const int zeros = static_cast<int>(decimals % 10 == 0) + static_cast<int>(decimals % 100 == 0) +
+                    static_cast<int>(decimals % 1000 == 0) +
+                    static_cast<int>(decimals % 10000 == 0) +
+                    static_cast<int>(decimals % 100000 == 0) + static_cast<int>(decimals == 0);
+  return out + 1 + precision - zeros - static_cast<int>(zeros == precision);
+}
+
+// n = exponent + 1 integer digits (or one "0" when there are none), then the decimals, of
+// which those before the first digit of a value below 0.1 are zeros.
 char* writeFixed(Decimal decimal, char* out) {
   const int n = decimal.exponent + 1;
   if (n <= 0) {
-    std::memcpy(out, "0.000", 5);
-    out += 2 - n;
-    return writeDigits(static_cast<std::uint32_t>(takeDigits(decimal.mantissa, precision + n)),
-                       precision + n, out);
+    *out++ = '0';
+    return writeDecimals(static_cast<std::uint32_t>(takeDigits(decimal.mantissa, precision + n)),
+                         out);
   }
   const std::uint64_t digits = takeDigits(decimal.mantissa, n + precision);
   out = writeDigits(static_cast<std::uint32_t>(digits / sixDigits), n, out);
-  *out++ = '.';
-  return writeSixDigits(static_cast<std::uint32_t>(digits % sixDigits), out);
+  return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
 char* writeMantissa(Decimal decimal, char* out) {
   const std::uint64_t digits = takeDigits(decimal.mantissa, 1 + precision);
   *out++ = static_cast<char>('0' + digits / sixDigits);
-  *out++ = '.';
-  return writeSixDigits(static_cast<std::uint32_t>(digits % sixDigits), out);
-}
-
-// Trailing zeros of the fraction go, then the point if nothing follows it.
-char* stripFraction(char* first, char* last) {
-  while (last != first && last[-1] == '0') --last;
-  if (last != first && last[-1] == '.') --last;
-  return last;
+  return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
 char* writeExponent(int exponent, char* out) {
@@ -146,14 +148,14 @@ char* formatReal(double value, char* first) {
   char* out = first;
   if (negative) *out++ = '-';
   if (std::isinf(value)) return writeWord("inf", out);
-  if (value == 0) return stripFraction(out, writeFixed(Decimal{}, out));
+  if (value == 0) return writeFixed(Decimal{}, out);
 
   Decimal decimal = scaleToMantissa(Extended::fromDouble(std::fabs(value)));
   const bool fixed = decimal.exponent >= -4 && decimal.exponent <= precision;
   roundAt(decimal, fixed ? decimal.exponent + precision : precision);
-  if (fixed) return stripFraction(out, writeFixed(decimal, out));
+  if (fixed) return writeFixed(decimal, out);
   const int exponent = decimal.exponent;
-  return writeExponent(exponent, stripFraction(out, writeMantissa(decimal, out)));
+  return writeExponent(exponent, writeMantissa(decimal, out));
 }
 
 std::string formatReal(double value) {

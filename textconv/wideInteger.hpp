@@ -145,10 +145,12 @@ constexpr Division divideByReciprocal(UInt128 n, std::uint64_t d, std::uint64_t 
   const UInt128 estimate = add(multiply(reciprocalOfD, n.high), {n.high + 1, n.low});
   std::uint64_t quotient = estimate.high;
   std::uint64_t remainder = n.low - quotient * d;
-  if (remainder > estimate.low) {
-    --quotient;
-    remainder += d;
-  }
+  // Half of all quotients need the first correction, so it is made without a branch; the
+  // second is rare.
+  const std::uint64_t over =
+      std::uint64_t{0} - static_cast<std::uint64_t>(remainder > estimate.low);
+  quotient += over;
+  remainder += d & over;
   if (remainder >= d) {
     ++quotient;
     remainder -= d;

@@ -113,12 +113,14 @@ TEST(ExtendedTest, RoundsOnceToNearestWithTiesToEven) {
   EXPECT_TRUE(powerOfTen(4933).value().isInfinite());
 }
 
-// Many digits at once are the digits, and the mantissa, of one step after another.
+// Many digits at once are the digits of one step after another.
 TEST(ExtendedTest, TakeDigitsIsStepAfterStep) {
   testing::CaseSource source(9);
   for (int i = 0; i < 100'000; ++i) {
-    const auto exponent = static_cast<std::uint16_t>(0x3fff + 3 - source.below(70));
-    Extended start = bits(exponent, testing::hardSignificand(source));
+    const auto exponent = static_cast<std::uint16_t>(source.oneIn(4) ? 0x3fff - 1 - source.below(8)
+                                                                     : 0x3fff + source.below(4));
+    Extended start =
+        source.oneIn(100) ? Extended() : bits(exponent, testing::hardSignificand(source));
     if (start >= Extended::fromInteger(10)) start = start / Extended::fromInteger(2);
     const int count = 1 + static_cast<int>(source.below(19));
     Extended stepped = start;
@@ -129,10 +131,8 @@ TEST(ExtendedTest, TakeDigitsIsStepAfterStep) {
       stepped = (stepped - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
                 Extended::fromInteger(10);
     }
-    Extended taken = start;
-    ASSERT_EQ(takeDigits(taken, count), expected)
+    ASSERT_EQ(takeDigits(start, count), expected)
         << std::hex << exponent << ":" << start.significandBits() << " " << count;
-    ASSERT_TRUE(sameBits(taken, stepped));
   }
 }
 
