@@ -1,0 +1,83 @@
+// The extended format as the processor's own long double: how vorla computed before it did so
+// in integer arithmetic, kept only so that the benchmarks can measure the two side by side. The
+// bench build compiles the number formatter and the parser a second time with this directory
+// ahead of the project root, so that their "textconv/extended.hpp" is this file, and with the
+// namespace renamed to vorlaHardware, so that both versions link into one binary. The members
+// match those of the program's Extended; the x87 unit rounds every result once to 64 bits,
+// ties to even, as that one does.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace vorla {
+
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "the long-double Extended needs the x87 80-bit extended format as long double");
+
+class Extended {
+ public:
+  constexpr Extended() = default;
+
+  // Exact: every double, subnormals included, is a normal extended value.
+  static constexpr Extended fromDouble(double value) { return Extended(value); }
+  static constexpr Extended fromInteger(std::int32_t value) { return Extended(value); }
+  static constexpr Extended infinity() {
+    return Extended(std::numeric_limits<long double>::infinity());
+  }
+
+  // The value as stored in the format's 80 bits: the sign and exponent, and the significand.
+  static Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    Extended result;
+    std::memcpy(reinterpret_cast<unsigned char*>(&result.value_), &significand, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&result.value_) + 8, &signAndExponent, 2);
+    return result;
+  }
+  [[nodiscard]] std::uint16_t signAndExponentBits() const {
+    std::uint16_t bits = 0;
+    std::memcpy(&bits, reinterpret_cast<const unsigned char*>(&value_) + 8, 2);
+    return bits;
+  }
+  [[nodiscard]] std::uint64_t significandBits() const {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value_, 8);
+    return bits;
+  }
+
+  // Nearest double, ties to even, with subnormals and overflow to infinity.
+  [[nodiscard]] double toDouble() const { return static_cast<double>(value_); }
+
+  // Toward zero; defined for magnitudes below 2^63.
+  [[nodiscard]] std::int64_t truncateToInteger() const { return static_cast<std::int64_t>(value_); }
+
+  // The e with 2^e <= |value| < 2^(e+1), for finite non-zero values.
+  [[nodiscard]] int binaryExponent() const { return std::ilogb(value_); }
+
+  [[nodiscard]] bool isZero() const { return value_ == 0.0L; }
+  [[nodiscard]] bool isInfinite() const { return std::isinf(value_); }
+  [[nodiscard]] bool isNaN() const { return std::isnan(value_); }
+  [[nodiscard]] bool isNegative() const { return std::signbit(value_); }
+  [[nodiscard]] Extended negated() const { return Extended(-value_); }
+  [[nodiscard]] Extended magnitude() const { return Extended(std::fabs(value_)); }
+
+  friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
+  friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
+  friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
+  friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
+
+  friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+  friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+  friend bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
+  friend bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
+  friend bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
+
+ private:
+  constexpr explicit Extended(long double value) : value_(value) {}
+
+  long double value_ = 0.0L;
+};
+
+}  // namespace vorla
