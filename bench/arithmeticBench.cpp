@@ -5,6 +5,7 @@
 //
 //     build/bench/arithmeticBench [--benchmark_filter=REGEX] [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -140,7 +141,8 @@ std::multimap<std::string, std::pair<std::string, Run>> references() {
 // repetitions, each row's time is its fastest.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(std::vector<std::string> cases) : cases_(std::move(cases)) {}
+  RatioReporter(std::vector<std::string> cases, OutputOptions options)
+      : ConsoleReporter(options), cases_(std::move(cases)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -155,14 +157,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   void Finalize() override {
     std::ostream& out = GetOutputStream();
     char line[128];
-    std::snprintf(line, sizeof line, "\n%-24s %12s %12s %18s\n", "CPU ns per call", "software",
+    std::snprintf(line, sizeof line, "\n%-24s %12s %12s %20s\n", "CPU ns per call", "software",
                   "longDouble", "software/longDouble");
     out << line;
     for (const std::string& name : cases_) {
       const auto software = nanoseconds_.find(name + "/software");
       const auto hardware = nanoseconds_.find(name + "/longDouble");
       if (software == nanoseconds_.end() || hardware == nanoseconds_.end()) continue;
-      std::snprintf(line, sizeof line, "%-24s %12.2f %12.2f %18.2f\n", name.c_str(),
+      std::snprintf(line, sizeof line, "%-24s %12.2f %12.2f %20.2f\n", name.c_str(),
                     software->second, hardware->second, software->second / hardware->second);
       out << line;
     }
@@ -210,14 +212,23 @@ int main(int argc, char** argv) {
   }
 
   // The ratio table follows the console format; another format asked for gets its own reporter.
+  // Colours as the library's own console reporter chooses them: on a terminal, unless asked
+  // otherwise.
   bool console = true;
+  bool colour = isatty(STDOUT_FILENO) != 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument(argv[i]);
     if (argument.starts_with("--benchmark_format=")) console = argument.ends_with("=console");
+    if (argument.starts_with("--benchmark_color=")) {
+      const std::string_view value = argument.substr(argument.find('=') + 1);
+      if (value == "true" || value == "yes" || value == "1" || value == "always") colour = true;
+      if (value == "false" || value == "no" || value == "0" || value == "never") colour = false;
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter(names);
+  RatioReporter reporter(names, colour ? benchmark::ConsoleReporter::OO_ColorTabular
+                                       : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(console ? &reporter : nullptr);
   benchmark::Shutdown();
   return 0;
