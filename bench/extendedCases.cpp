@@ -15,7 +15,6 @@
 #include "textconv/consoleInput.hpp"
 #include "textconv/consoleOutput.hpp"
 #include "textconv/extended.hpp"
-#include "textconv/powerOfTen.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {
@@ -27,14 +26,23 @@ namespace {
 using benchdata::operandCount;
 using benchdata::operandMask;
 
+// 10^count, exact up to 10^27.
+Extended exactPowerOfTen(int count) {
+  Extended power = Extended::fromInteger(1);
+  for (int i = 0; i < count; ++i) power = power * Extended::fromInteger(10);
+  return power;
+}
+
 // The operands that the formatter and the parser meet: chart values, their mantissas in
 // [1, 20) with all 64 significand bits in use, the powers of ten that scale them, the halves
-// of a unit that round them, and their leading digits.
+// of a unit that round them, their leading digits, and mantissas below 10 to take digits off.
 struct Operands {
   std::vector<double> doubles;
   std::vector<Extended> chart;
   std::vector<Extended> mantissas;
+  std::vector<Extended> belowTen;
   std::vector<Extended> powers;
+  std::vector<ExtendedDivisor> divisors;
   std::vector<Extended> halfUnits;
   std::vector<Extended> leadingDigits;
   std::vector<std::int32_t> integers;
@@ -43,12 +51,15 @@ struct Operands {
     for (std::size_t i = 0; i < operandCount; ++i) {
       const Extended value = Extended::fromDouble(doubles[i]);
       const int exponent = benchdata::estimatedDecimalExponent(doubles[i]);
-      const Extended power = powerOfTen(static_cast<std::uint32_t>(exponent));
+      const Extended power = exactPowerOfTen(exponent);
       const Extended mantissa = value / power;
       const std::int64_t digit = mantissa.truncateToInteger();
       chart.push_back(value);
       mantissas.push_back(mantissa);
+      belowTen.push_back(
+          mantissa < Extended::fromInteger(10) ? mantissa : mantissa / Extended::fromInteger(10));
       powers.push_back(power);
+      divisors.emplace_back(power);
       halfUnits.push_back(Extended::fromDouble(5 * std::pow(10.0, -1 - static_cast<int>(i % 12))));
       leadingDigits.push_back(Extended::fromInteger(static_cast<std::int32_t>(digit)));
       integers.push_back(static_cast<std::int32_t>(i % 10));
@@ -93,6 +104,12 @@ void divide(benchmark::State& state) {
   eachOperand(state, [&o](std::size_t i) { return o.chart[i] / o.powers[i]; });
 }
 
+// Division by a divisor prepared once, as the formatter divides by its powers of ten.
+void divideByDivisor(benchmark::State& state) {
+  const Operands& o = operands();
+  eachOperand(state, [&o](std::size_t i) { return o.chart[i] / o.divisors[i]; });
+}
+
 void compare(benchmark::State& state) {
   const Operands& o = operands();
   eachOperand(state,
@@ -117,6 +134,15 @@ void fromInteger(benchmark::State& state) {
 void truncate(benchmark::State& state) {
   const Operands& o = operands();
   eachOperand(state, [&o](std::size_t i) { return o.mantissas[i].truncateToInteger(); });
+}
+
+// The thirteen digits of a fixed text with seven integer digits, as the chart has them.
+void takeThirteenDigits(benchmark::State& state) {
+  const Operands& o = operands();
+  eachOperand(state, [&o](std::size_t i) {
+    Extended mantissa = o.belowTen[i];
+    return takeDigits(mantissa, 13);
+  });
 }
 
 void formatChart(benchmark::State& state) {
@@ -186,11 +212,13 @@ std::vector<benchdata::Case> benchCases() {
       {"subtract", subtract},
       {"multiply", multiply},
       {"divide", divide},
+      {"divideByDivisor", divideByDivisor},
       {"compare", compare},
       {"toDouble", toDouble},
       {"fromDouble", fromDouble},
       {"fromInteger", fromInteger},
       {"truncate", truncate},
+      {"takeDigits13", takeThirteenDigits},
       {"formatReal/chart", formatChart},
       {"formatReal/allBinades", formatAllBinades},
       {"readNumber/short", readNumbers<TextKind::shortNumber>},

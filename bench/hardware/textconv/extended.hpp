@@ -4,7 +4,8 @@
 // ahead of the project root, so that their "textconv/extended.hpp" is this file, and with the
 // namespace renamed to vorlaHardware, so that both versions link into one binary. The members
 // match those of the program's Extended; the x87 unit rounds every result once to 64 bits,
-// ties to even, as that one does.
+// ties to even, as that one does. The compiler folds constant long-double arithmetic to the
+// same bits, so tables built while compiling agree with those of the program.
 #pragma once
 
 #include <cmath>
@@ -48,36 +49,76 @@ class Extended {
   }
 
   // Nearest double, ties to even, with subnormals and overflow to infinity.
-  [[nodiscard]] double toDouble() const { return static_cast<double>(value_); }
+  [[nodiscard]] constexpr double toDouble() const { return static_cast<double>(value_); }
 
   // Toward zero; defined for magnitudes below 2^63.
-  [[nodiscard]] std::int64_t truncateToInteger() const { return static_cast<std::int64_t>(value_); }
+  [[nodiscard]] constexpr std::int64_t truncateToInteger() const {
+    return static_cast<std::int64_t>(value_);
+  }
 
   // The e with 2^e <= |value| < 2^(e+1), for finite non-zero values.
   [[nodiscard]] int binaryExponent() const { return std::ilogb(value_); }
 
-  [[nodiscard]] bool isZero() const { return value_ == 0.0L; }
-  [[nodiscard]] bool isInfinite() const { return std::isinf(value_); }
-  [[nodiscard]] bool isNaN() const { return std::isnan(value_); }
+  // The compilers' built-ins, unlike the <cmath> functions, can be evaluated while compiling;
+  // clang's sign bit cannot, so isNegative, which nothing evaluates so, takes <cmath>'s.
+  [[nodiscard]] constexpr bool isZero() const { return value_ == 0.0L; }
+  [[nodiscard]] constexpr bool isInfinite() const { return __builtin_isinf(value_) != 0; }
+  [[nodiscard]] constexpr bool isNaN() const { return __builtin_isnan(value_) != 0; }
   [[nodiscard]] bool isNegative() const { return std::signbit(value_); }
-  [[nodiscard]] Extended negated() const { return Extended(-value_); }
-  [[nodiscard]] Extended magnitude() const { return Extended(std::fabs(value_)); }
+  [[nodiscard]] constexpr Extended negated() const { return Extended(-value_); }
+  [[nodiscard]] constexpr Extended magnitude() const { return Extended(__builtin_fabsl(value_)); }
 
-  friend Extended operator+(Extended a, Extended b) { return Extended(a.value_ + b.value_); }
-  friend Extended operator-(Extended a, Extended b) { return Extended(a.value_ - b.value_); }
-  friend Extended operator*(Extended a, Extended b) { return Extended(a.value_ * b.value_); }
-  friend Extended operator/(Extended a, Extended b) { return Extended(a.value_ / b.value_); }
+  friend constexpr Extended operator+(Extended a, Extended b) {
+    return Extended(a.value_ + b.value_);
+  }
+  friend constexpr Extended operator-(Extended a, Extended b) {
+    return Extended(a.value_ - b.value_);
+  }
+  friend constexpr Extended operator*(Extended a, Extended b) {
+    return Extended(a.value_ * b.value_);
+  }
+  friend constexpr Extended operator/(Extended a, Extended b) {
+    return Extended(a.value_ / b.value_);
+  }
 
-  friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
-  friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
-  friend bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
-  friend bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
-  friend bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
+  friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+  friend constexpr bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+  friend constexpr bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
+  friend constexpr bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
+  friend constexpr bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
 
  private:
   constexpr explicit Extended(long double value) : value_(value) {}
 
   long double value_ = 0.0L;
 };
+
+// The processor divides at one speed whatever the divisor, so there is nothing to prepare.
+class ExtendedDivisor {
+ public:
+  constexpr ExtendedDivisor() = default;
+  constexpr explicit ExtendedDivisor(Extended divisor) : divisor_(divisor) {}
+  [[nodiscard]] constexpr Extended value() const { return divisor_; }
+  friend constexpr Extended operator/(Extended a, const ExtendedDivisor& b) {
+    return a / b.divisor_;
+  }
+
+ private:
+  Extended divisor_;
+};
+
+// Takes count (at most 19) decimal digits off a non-negative mantissa below 10, as count steps
+// of: digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, each product rounded
+// to the format. Returns the digits as one number, the first digit highest.
+constexpr std::uint64_t takeDigits(Extended& mantissa, int count) {
+  std::uint64_t digits = 0;
+  for (; count > 0; --count) {
+    const std::int64_t digit = mantissa.truncateToInteger();
+    mantissa = (mantissa - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
+               Extended::fromInteger(10);
+    digits = digits * 10 + static_cast<std::uint64_t>(digit);
+  }
+  return digits;
+}
 
 }  // namespace vorla
