@@ -88,6 +88,8 @@ class Extended {
   friend constexpr bool operator>=(Extended a, Extended b) { return a.value_ >= b.value_; }
 
  private:
+  friend constexpr std::uint64_t takeDigits(Extended& mantissa, int count);
+
   constexpr explicit Extended(long double value) : value_(value) {}
 
   long double value_ = 0.0L;
@@ -110,14 +112,17 @@ class ExtendedDivisor {
 // Takes count (at most 19) decimal digits off a non-negative mantissa below 10, as count steps
 // of: digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, each product rounded
 // to the format. Returns the digits as one number, the first digit highest.
+// The digit goes back to long double from the 64 bits the x87 stored: loading only 32 of them,
+// as Extended::fromInteger would, defeats the store forwarding and takes about twice as long.
 constexpr std::uint64_t takeDigits(Extended& mantissa, int count) {
   std::uint64_t digits = 0;
+  long double rest = mantissa.value_;
   for (; count > 0; --count) {
-    const std::int64_t digit = mantissa.truncateToInteger();
-    mantissa = (mantissa - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
-               Extended::fromInteger(10);
+    const auto digit = static_cast<std::int64_t>(rest);
+    rest = (rest - static_cast<long double>(digit)) * 10;
     digits = digits * 10 + static_cast<std::uint64_t>(digit);
   }
+  mantissa = Extended(rest);
   return digits;
 }
 
