@@ -24,6 +24,7 @@ class Extended {
   // Exact: every double, subnormals included, is a normal extended value.
   static constexpr Extended fromDouble(double value);
   static constexpr Extended fromInteger(std::int32_t value);
+  static constexpr Extended fromUnsigned(std::uint64_t value);  // exact too
   static constexpr Extended infinity() { return Extended(exponentField, integerBit); }
 
   // The value as stored in the format's 80 bits: the sign and exponent, and the significand.
@@ -231,7 +232,7 @@ constexpr Extended roundToExtended(bool negative, std::int32_t exponent, UInt128
     significand = wide::shiftLeft(significand, leadingZeros);
     biased -= leadingZeros;
   }
-  if (biased <= 0) return roundToSubnormal(negative, biased, significand);
+  if (biased <= 0) [[unlikely]] return roundToSubnormal(negative, biased, significand);
   Rounded rounded = roundToNearestEven(significand);
   if (rounded.carry) {  // carried into a new binade
     rounded.kept = integerBit;
@@ -314,6 +315,13 @@ constexpr Extended Extended::fromInteger(std::int32_t value) {
       value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : std::uint64_t(value);
   const int shift = std::countl_zero(magnitude);
   return pack(value < 0, 63 - shift + exponentBias, magnitude << shift);
+}
+
+constexpr Extended Extended::fromUnsigned(std::uint64_t value) {
+  if (value == 0) return Extended();
+  const int shift = std::countl_zero(value);
+  return extendedArithmetic::pack(false, 63 - shift + extendedArithmetic::exponentBias,
+                                  value << shift);
 }
 
 constexpr double Extended::toDouble() const {
@@ -429,19 +437,19 @@ constexpr Extended multiplySpecial(Extended a, Extended b) {
 
 constexpr Extended operator+(Extended a, Extended b) {
   using namespace extendedArithmetic;
-  if (bothNormal(a, b)) return addFinite(unpackNormal(a), unpackNormal(b));
+  if (bothNormal(a, b)) [[likely]] return addFinite(unpackNormal(a), unpackNormal(b));
   return addSpecial(a, b);
 }
 
 constexpr Extended operator*(Extended a, Extended b) {
   using namespace extendedArithmetic;
-  if (bothNormal(a, b)) return multiplyFinite(unpackNormal(a), unpackNormal(b));
+  if (bothNormal(a, b)) [[likely]] return multiplyFinite(unpackNormal(a), unpackNormal(b));
   return multiplySpecial(a, b);
 }
 
 constexpr Extended operator/(Extended a, Extended b) {
   using namespace extendedArithmetic;
-  if (bothNormal(a, b)) return divideFinite(unpackNormal(a), unpackNormal(b), wide::divide);
+  if (bothNormal(a, b)) [[likely]] return divideFinite(unpackNormal(a), unpackNormal(b), wide::divide);
   Extended special;
   if (divideSpecial(a, b, special)) return special;
   return divideFinite(unpack(a), unpack(b), wide::divide);  // subnormals
@@ -452,7 +460,7 @@ constexpr Extended operator/(Extended a, const ExtendedDivisor& b) {
   const auto byReciprocal = [&b](UInt128 n, std::uint64_t d) {
     return wide::divideByReciprocal(n, d, b.reciprocal_);
   };
-  if (bothNormal(a, b.divisor_)) {
+  if (bothNormal(a, b.divisor_)) [[likely]] {
     return divideFinite(unpackNormal(a), unpackNormal(b.divisor_), byReciprocal);
   }
   Extended special;

@@ -14,10 +14,26 @@ constexpr std::int32_t exponentLimit = 49320;
 // Far beyond any count at which the scaling power still matters, so the cap changes no result.
 constexpr std::int64_t fractionDigitLimit = 1'000'000'000;
 
+// The digits' value, accumulator x 10 + digit at each digit. While that stays below 2^64 every
+// step is exact in the format, so it is kept as an integer until the next step could leave it.
 struct Significand {
+  std::uint64_t exact = 0;
+  bool widened = false;
   Extended digits;
   std::int64_t fractionDigits = 0;
   bool anyDigit = false;
+
+  void accumulate(int digit) {
+    constexpr std::uint64_t exactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+    if (!widened && exact <= exactLimit) {
+      exact = exact * 10 + static_cast<std::uint64_t>(digit);
+      return;
+    }
+    if (!widened) digits = Extended::fromUnsigned(exact);
+    widened = true;
+    digits = digits * Extended::fromInteger(10) + Extended::fromInteger(digit);
+  }
+  [[nodiscard]] Extended value() const { return widened ? digits : Extended::fromUnsigned(exact); }
 };
 
 bool takeSign(ConsoleInput& input) {
@@ -30,8 +46,7 @@ bool takeSign(ConsoleInput& input) {
 // Integer digits, then a point and fraction digits, all into one accumulator.
 void accumulateDigits(ConsoleInput& input, Significand& significand, bool fraction) {
   for (int c = input.peek(); isDigit(c); c = input.peek()) {
-    significand.digits =
-        significand.digits * Extended::fromInteger(10) + Extended::fromInteger(c - '0');
+    significand.accumulate(c - '0');
     significand.anyDigit = true;
     if (fraction && significand.fractionDigits < fractionDigitLimit) ++significand.fractionDigits;
     input.consume();
@@ -81,12 +96,12 @@ bool readNumber(ConsoleInput& input, double& target) {
   if (!scanExponent(input, exponent)) return failNumber(input);
 
   // All-zero digits stay zero whatever the exponent: no zero times an overflowed power.
-  Extended value = significand.digits;
+  Extended value = significand.value();
   if (!value.isZero()) {
     const std::int64_t scale = exponent - significand.fractionDigits;
-    if (scale >= 0) {
+    if (scale > 0) {
       value = value * powerOfTen(static_cast<std::uint32_t>(scale)).value();
-    } else {
+    } else if (scale < 0) {
       const ExtendedDivisor power = powerOfTen(static_cast<std::uint32_t>(-scale));
       // Overflowed digits over an overflowed power make no number; the target keeps its value.
       if (value.isInfinite() && power.value().isInfinite()) return false;

@@ -140,9 +140,18 @@ char* writeWord(const char* word, char* out) {
   return out + length;
 }
 
+// The text of a whole number below 2^24 is its decimal digits: the scaling errs by far less
+// than the rounding term adds, so the digits come out exact and the decimals as zeros. The
+// tests compare this with the general algorithm on every such number.
+char* writeWhole(std::uint32_t whole, char* out) {
+  int count = 1;
+  for (std::uint32_t power = 10; power <= whole && count < 8; power *= 10) ++count;
+  return writeDigits(whole, count, out);
+}
+
 }  // namespace
 
-char* formatReal(double value, char* first) {
+char* formatRealByScaling(double value, char* first) {
   if (std::isnan(value)) return writeWord("nan", first);
   const bool negative = value < 0;
   char* out = first;
@@ -156,6 +165,18 @@ char* formatReal(double value, char* first) {
   if (fixed) return writeFixed(decimal, out);
   const int exponent = decimal.exponent;
   return writeExponent(exponent, writeMantissa(decimal, out));
+}
+
+char* formatReal(double value, char* first) {
+  const double magnitude = std::fabs(value);
+  if (magnitude < 0x1p24) {
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      if (value < 0) *first++ = '-';
+      return writeWhole(whole, first);
+    }
+  }
+  return formatRealByScaling(value, first);
 }
 
 std::string formatReal(double value) {

@@ -17,4 +17,8 @@ char* formatReal(double value, char* first);
 
 std::string formatReal(double value);
 
+// The same text, always by scaling and rounding in extended arithmetic, without formatReal's
+// shortcut for whole numbers; kept apart for the tests that show the shortcut agrees with it.
+char* formatRealByScaling(double value, char* first);
+
 }  // namespace vorla

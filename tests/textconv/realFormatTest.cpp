@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace vorla {
 namespace {
@@ -83,6 +85,19 @@ TEST(FormatRealBufferTest, WritesNoMoreThanItsCapacity) {
     EXPECT_EQ(text[realTextCapacity], '#');
   }
   EXPECT_EQ(formatReal(-16777215.999999).size(), realTextCapacity);
+}
+
+// Every whole number the shortcut takes, of either sign, against the general algorithm.
+TEST(FormatRealWholeNumberTest, ShortcutAgreesWithScalingOnEveryWholeNumberBelow2To24) {
+  char shortcut[realTextCapacity];
+  char scaled[realTextCapacity];
+  for (std::int32_t whole = 0; whole < (1 << 24); ++whole) {
+    for (const double value : {static_cast<double>(whole), -static_cast<double>(whole)}) {
+      const std::string_view text(shortcut, formatReal(value, shortcut));
+      ASSERT_EQ(text, std::string_view(scaled, formatRealByScaling(value, scaled))) << value;
+    }
+  }
+  EXPECT_EQ(formatReal(16777216.0), "1.677722e+07");
 }
 
 }  // namespace

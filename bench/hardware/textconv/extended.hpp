@@ -26,6 +26,9 @@ class Extended {
   // Exact: every double, subnormals included, is a normal extended value.
   static constexpr Extended fromDouble(double value) { return Extended(value); }
   static constexpr Extended fromInteger(std::int32_t value) { return Extended(value); }
+  static constexpr Extended fromUnsigned(std::uint64_t value) {
+    return Extended(static_cast<long double>(value));
+  }
   static constexpr Extended infinity() {
     return Extended(std::numeric_limits<long double>::infinity());
   }
