@@ -74,12 +74,24 @@ char* writePair(std::uint32_t pair, char* out) {
   return out + 2;
 }
 
-// The six decimals of a value below 10^6, leading zeros included.
-char* writeSixDigits(std::uint32_t digits, char* out) {
+// Trailing zero digits of each pair: 2 for 00, 1 for 10, 20, ... 90, else 0.
+constexpr std::array<std::uint8_t, 100> pairTrailingZeros = [] {
+  std::array<std::uint8_t, 100> zeros{};
+  for (int pair = 0; pair < 100; pair += 10) zeros[pair] = pair == 0 ? 2 : 1;
+  return zeros;
+}();
+
+// The six decimals of a value below 10^6, leading zeros included; returns how many of them
+// are trailing zeros, found from the three pairs without a branch on the digits.
+int writeSixDigits(std::uint32_t digits, char* out) {
+  const std::uint32_t first = digits / 10000;
   const std::uint32_t low = digits % 10000;
-  out = writePair(digits / 10000, out);
-  out = writePair(low / 100, out);
-  return writePair(low % 100, out);
+  const std::uint32_t second = low / 100;
+  const std::uint32_t third = low % 100;
+  writePair(third, writePair(second, writePair(first, out)));
+  const int zerosFirst = pairTrailingZeros[first];
+  const int zerosSecond = pairTrailingZeros[second] + (second == 0 ? zerosFirst : 0);
+  return pairTrailingZeros[third] + (third == 0 ? zerosSecond : 0);
 }
 
 // The count (1 to 8) lowest decimal digits of digits, leading zeros included.
@@ -92,14 +104,10 @@ char* writeDigits(std::uint32_t digits, int count, char* out) {
 }
 
 // The point and six decimals, less their trailing zeros, and less the point where nothing
-// follows it. Counted rather than searched for, so that no branch depends on the digits.
+// follows it.
 char* writeDecimals(std::uint32_t decimals, char* out) {
   *out = '.';
-  writeSixDigits(decimals, out + 1);
-  const int zeros = static_cast<int>(decimals % 10 == 0) + static_cast<int>(decimals % 100 == 0) +
-                    static_cast<int>(decimals % 1000 == 0) +
-                    static_cast<int>(decimals % 10000 == 0) +
-                    static_cast<int>(decimals % 100000 == 0) + static_cast<int>(decimals == 0);
+  const int zeros = writeSixDigits(decimals, out + 1);
   return out + 1 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
@@ -123,15 +131,17 @@ char* writeMantissa(Decimal decimal, char* out) {
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
+// The hundreds digit is there or not without a branch: which it is varies from value to value.
 char* writeExponent(int exponent, char* out) {
   *out++ = 'e';
   *out++ = exponent < 0 ? '-' : '+';
   const int magnitude = exponent < 0 ? -exponent : exponent;
   if (magnitude >= 1000) *out++ = static_cast<char>('0' + magnitude / 1000 % 10);
-  if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100 % 10);
-  *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-  *out++ = static_cast<char>('0' + magnitude % 10);
-  return out;
+  const auto below100 = static_cast<std::uint32_t>(magnitude % 100);
+  const int hundreds = static_cast<int>(magnitude >= 100);
+  *out = static_cast<char>('0' + magnitude / 100 % 10);
+  writePair(below100, out + hundreds);
+  return out + 2 + hundreds;
 }
 
 char* writeWord(const char* word, char* out) {
