@@ -84,7 +84,7 @@ class Extended {
   static constexpr std::uint16_t exponentField = 0x7fff;
   static constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 
-  enum class Order { less, equal, greater, unordered };
+  enum class Order { less = -1, equal = 0, greater = 1, unordered = 2 };
   static constexpr Order compare(Extended a, Extended b);
 
   constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
@@ -364,15 +364,15 @@ constexpr int Extended::binaryExponent() const {
 }
 
 constexpr Extended::Order Extended::compare(Extended a, Extended b) {
-  // Magnitudes order as their (exponent field, significand) pairs, subnormals included.
+  // Magnitudes order as their (exponent field, significand) pairs, subnormals included; found
+  // without a branch, since how two values compare is as unpredictable as the values.
   const auto magnitudeOrder = [](Extended x, Extended y) {
-    if (x.biasedExponent() != y.biasedExponent()) {
-      return x.biasedExponent() < y.biasedExponent() ? Order::less : Order::greater;
-    }
-    if (x.significand_ != y.significand_) {
-      return x.significand_ < y.significand_ ? Order::less : Order::greater;
-    }
-    return Order::equal;
+    const bool sameExponent = x.biasedExponent() == y.biasedExponent();
+    const bool above = (x.biasedExponent() > y.biasedExponent()) |
+                       (sameExponent & (x.significand_ > y.significand_));
+    const bool below = (x.biasedExponent() < y.biasedExponent()) |
+                       (sameExponent & (x.significand_ < y.significand_));
+    return static_cast<Order>(static_cast<int>(above) - static_cast<int>(below));
   };
   // The common case first: two finite values without a sign.
   if (((a.signAndExponent_ | b.signAndExponent_) & signBit) == 0 &&

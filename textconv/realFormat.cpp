@@ -163,9 +163,9 @@ char* writeWhole(std::uint32_t whole, char* out) {
 
 char* formatRealByScaling(double value, char* first) {
   if (std::isnan(value)) return writeWord("nan", first);
-  const bool negative = value < 0;
-  char* out = first;
-  if (negative) *out++ = '-';
+  // The sign is written in any case and kept or not, as the value's sign is unpredictable.
+  *first = '-';
+  char* out = first + static_cast<int>(value < 0);
   if (std::isinf(value)) return writeWord("inf", out);
   if (value == 0) return writeFixed(Decimal{}, out);
 
