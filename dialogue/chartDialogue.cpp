@@ -16,13 +16,25 @@ char* append(char* out, std::string_view text) {
   return out + text.size();
 }
 
-// Room for the longest line: two numbers, the unit twice at its longest, and the texts between.
+// The unit as its whole word buffer, copied in one fixed-size move, of which the line keeps
+// the word's own length.
+struct Unit {
+  const char (&buffer)[wordBufferSize];
+  std::size_t length;
+};
+
+char* append(char* out, Unit unit) {
+  std::memcpy(out, unit.buffer, wordBufferSize);
+  return out + unit.length;
+}
+
+// Room for the longest line: two numbers, the unit's buffer twice, and the texts between.
 constexpr std::size_t chartLineCapacity =
-    2 * realTextCapacity + 2 * (wordBufferSize - 1) + std::string_view(" = Vorla-!\n").size();
+    2 * realTextCapacity + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
 
 // The line is put together first and written once, so that a terminal shows it whole and a
 // pipe gets it with one copy.
-void writeChartLine(ConsoleOutput& out, double value, std::string_view unit, double Vorla) {
+void writeChartLine(ConsoleOutput& out, double value, Unit unit, double Vorla) {
   char line[chartLineCapacity];
   char* next = formatReal(value, line);
   next = append(next, unit);
@@ -38,7 +50,7 @@ void writeChartLine(ConsoleOutput& out, double value, std::string_view unit, dou
 
 void runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
   const double Vorla = 5555.55;
-  char unit[wordBufferSize];
+  char unit[wordBufferSize] = {};
   char ok[wordBufferSize];
   double inputLow = 0;
   double inputHigh = 0;
@@ -62,7 +74,7 @@ void runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
     } else {
       // Stops early when nobody can read the chart any more, and where adding one no longer
       // moves the running value (from 2^53 on), which would otherwise repeat for ever.
-      const std::string_view unitText(unit);
+      const Unit unitText{unit, std::strlen(unit)};
       while (inputLow <= inputHigh && out.good()) {
         writeChartLine(out, inputLow, unitText, Vorla);
         const double next = inputLow + 1;

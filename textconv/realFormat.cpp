@@ -155,7 +155,9 @@ char* writeWord(const char* word, char* out) {
 // tests compare this with the general algorithm on every such number.
 char* writeWhole(std::uint32_t whole, char* out) {
   int count = 1;
-  for (std::uint32_t power = 10; power <= whole && count < 8; power *= 10) ++count;
+  for (const std::uint32_t power : {10, 100, 1000, 10000, 100000, 1000000, 10000000}) {
+    count += static_cast<int>(whole >= power);
+  }
   return writeDigits(whole, count, out);
 }
 
