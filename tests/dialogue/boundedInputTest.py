@@ -8,9 +8,9 @@ import subprocess
 import unittest
 
 from programRun import (EXIT_PROMPT, MIB, PATIENCE, OutputWatch, StreamedInput, large_answers,
-                        take_program_argument)
+                        take_program_command)
 
-PROGRAM = take_program_argument()
+PROGRAM = take_program_command()
 
 # The shortest dialogue takes less than 3 MiB.
 MEMORY_LIMIT_KIB = 8 * 1024
@@ -25,7 +25,7 @@ class BoundedInputTest(unittest.TestCase):
     def test_large_answers_take_bounded_memory(self):
         for name, parts, expected in large_answers(100 * MIB):
             with self.subTest(name):
-                vorla = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE,
+                vorla = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE,
                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
                 self.addCleanup(vorla.wait)
                 self.addCleanup(vorla.kill)
