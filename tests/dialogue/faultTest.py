@@ -5,9 +5,9 @@ import signal
 import subprocess
 import unittest
 
-from programRun import EXIT_PROMPT, PATIENCE, questions, take_program_argument
+from programRun import EXIT_PROMPT, PATIENCE, questions, take_program_command
 
-PROGRAM = take_program_argument()
+PROGRAM = take_program_command()
 
 ANSWERS = b"feet\n1\n3\nok\n"
 
@@ -34,7 +34,7 @@ class FaultTest(unittest.TestCase):
         for name, path, before_start, reason in cases:
             with self.subTest(name):
                 with open(path, "wb") as output:
-                    run = subprocess.run([PROGRAM], input=ANSWERS, stdout=output,
+                    run = subprocess.run(PROGRAM, input=ANSWERS, stdout=output,
                                          stderr=subprocess.PIPE, preexec_fn=before_start,
                                          timeout=PATIENCE)
                 self.assertEqual(run.stderr, b"vorla: write error: " + reason + b"\n")
@@ -50,7 +50,7 @@ class FaultTest(unittest.TestCase):
         ]
         for name, before_start, status, message in cases:
             with self.subTest(name):
-                vorla = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                vorla = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          stderr=subprocess.PIPE, preexec_fn=before_start)
                 head = subprocess.Popen(["head", "-c", "100"], stdin=vorla.stdout,
                                         stdout=subprocess.PIPE)
@@ -80,7 +80,7 @@ class FaultTest(unittest.TestCase):
         ]
         for name, source, before_start in cases:
             with self.subTest(name):
-                run = subprocess.run([PROGRAM], stdin=source, capture_output=True,
+                run = subprocess.run(PROGRAM, stdin=source, capture_output=True,
                                      preexec_fn=before_start, timeout=PATIENCE)
                 self.assertEqual(run.stdout, questions(b"") + EXIT_PROMPT)
                 self.assertEqual(run.stderr, b"")

@@ -34,9 +34,17 @@ def chart(unit, rows):
                     for value, Vorla in rows) + REMARK
 
 
-def take_program_argument():
-    """The program's path, taken off the command line so that unittest sees only its own."""
-    return sys.argv.pop(1)
+def take_program_command():
+    """The command that starts the program, taken off the command line so that unittest sees
+    only its own arguments. The command line holds the program's path, or, for a program built
+    for another machine, `--emulator EMULATOR [ARGUMENTS...] -- PATH`: then the command is the
+    emulator's words followed by the path, and everything but its last word is the emulator."""
+    if sys.argv[1] != "--emulator":
+        return [sys.argv.pop(1)]
+    end = sys.argv.index("--", 2)
+    command = sys.argv[2:end] + [sys.argv[end + 1]]
+    del sys.argv[1:end + 2]
+    return command
 
 
 class OutputWatch:

@@ -1,8 +1,9 @@
 """The built program through pipes: the worked example, byte for byte, and its exit status."""
 import subprocess
-import sys
 
-PROGRAM = sys.argv[1]
+from programRun import take_program_command
+
+PROGRAM = take_program_command()
 
 EXPECTED = (
     "This program will create an easy to read conversion chart \n"
@@ -19,7 +20,7 @@ EXPECTED = (
 
 
 def main():
-    run = subprocess.run([PROGRAM], input=b"feet\n1\n3\nok\n", capture_output=True, timeout=30)
+    run = subprocess.run(PROGRAM, input=b"feet\n1\n3\nok\n", capture_output=True, timeout=30)
     assert run.stdout == EXPECTED.encode(), run.stdout
     assert run.stderr == b"", run.stderr
     assert run.returncode == 0, run.returncode

@@ -8,9 +8,9 @@ import termios
 import unittest
 
 from programRun import (EXIT_PROMPT, HIGH_PROMPT, INTRO, REMARK, UNIT_PROMPT, OutputWatch,
-                        chart, low_prompt, take_program_argument)
+                        chart, low_prompt, take_program_command)
 
-PROGRAM = take_program_argument()
+PROGRAM = take_program_command()
 
 FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
 
@@ -30,14 +30,14 @@ class Console:
             keys = termios.tcgetattr(slave)[6]
             self.erase = keys[termios.VERASE]
             self.end_of_file = keys[termios.VEOF]
-            self.process = subprocess.Popen([PROGRAM], stdin=slave, stdout=slave,
+            self.process = subprocess.Popen(PROGRAM, stdin=slave, stdout=slave,
                                             stderr=subprocess.PIPE, start_new_session=True,
                                             preexec_fn=take_as_controlling_terminal)
             os.close(slave)
             self.keyboard = master
             self.screen = OutputWatch(master, self.process, terminal=True)
         else:
-            self.process = subprocess.Popen([PROGRAM], stdin=subprocess.PIPE,
+            self.process = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE,
                                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
             self.keyboard = self.process.stdin.fileno()
             self.screen = OutputWatch(self.process.stdout.fileno(), self.process)
@@ -70,7 +70,9 @@ class Console:
 
 
 def writes_so_far(process):
-    """How many write calls the process has made, or None where the system does not count."""
+    """How many write calls the process has made, or None where the system does not count.
+    Under qemu-user the process is the emulator, which makes each of the program's write calls
+    as one of its own and none besides."""
     try:
         with open(f"/proc/{process.pid}/io") as io:
             return next(int(line.split()[1]) for line in io if line.startswith("syscw:"))

@@ -22,6 +22,8 @@ class CaseSource {
   std::uint64_t bits() { return engine_(); }
   // The engine's raw output is fixed by the standard; the distributions are not, so they are
   // not used.
+  // Nor is the order of two draws in one call's arguments, or in the operands of +: such draws
+  // are taken in statements of their own.
   std::uint64_t below(std::uint64_t n) { return engine_() % n; }
   bool oneIn(std::uint64_t n) { return below(n) == 0; }
 
@@ -93,9 +95,11 @@ inline std::uint64_t hardSignificand(CaseSource& source) {
 inline Extended hardOperand(CaseSource& source) {
   const auto sign = static_cast<std::uint16_t>(source.oneIn(3) ? 0x8000 : 0);
   switch (source.below(18)) {
-    case 0:
+    case 0: {
+      const std::uint64_t significand = hardSignificand(source);
       return Extended::fromBits(static_cast<std::uint16_t>(sign | (1 + source.below(0x7ffe))),
-                                hardSignificand(source));
+                                significand);
+    }
     case 1: {
       const Extended power = powerOfTen(static_cast<std::uint32_t>(source.below(5000))).value();
       return sign != 0 ? power.negated() : power;
@@ -119,16 +123,19 @@ inline Extended hardOperand(CaseSource& source) {
     case 9: {
       // Where rounding to double meets its subnormals, its largest values and infinity.
       const int edges[] = {-1074 - 2, -1022 - 60, 1023 - 1};
-      const int unbiased = edges[source.below(3)] + static_cast<int>(source.below(64));
+      const int edge = edges[source.below(3)];
+      const int unbiased = edge + static_cast<int>(source.below(64));
       return Extended::fromBits(static_cast<std::uint16_t>(sign | (16383 + unbiased)),
                                 hardSignificand(source));
     }
     case 8:
       return source.oneIn(2) ? Extended::fromBits(sign, 0)
                              : Extended::fromBits(sign | 0x7fff, std::uint64_t{1} << 63);
-    default:
+    default: {
+      const std::uint64_t significand = hardSignificand(source);
       return Extended::fromBits(static_cast<std::uint16_t>(sign | (16383 - 70 + source.below(140))),
-                                hardSignificand(source));
+                                significand);
+    }
   }
 }
 
@@ -139,11 +146,13 @@ inline Extended partnerOperand(CaseSource& source, Extended first) {
   const auto sign = static_cast<std::uint16_t>(source.oneIn(2) ? 0x8000 : 0);
   if (exponent == 0 || exponent == 0x7fff || source.oneIn(3)) return hardOperand(source);
   switch (source.below(5)) {
-    case 4:  // near one: products and quotients that barely leave a binade or shift a little
+    case 4: {  // near one: products and quotients that barely leave a binade or shift a little
+      const std::uint64_t significand = hardSignificand(source);
       return Extended::fromBits(
           static_cast<std::uint16_t>(
               sign | (source.oneIn(2) ? 16382 + source.below(2) : 16383 - 70 + source.below(140))),
-          hardSignificand(source));
+          significand);
+    }
     case 0: {
       const std::uint64_t near =
           first.significandBits() ^ (source.bits() >> (1 + source.below(63)));
