@@ -232,7 +232,8 @@ constexpr Extended roundToExtended(bool negative, std::int32_t exponent, UInt128
     significand = wide::shiftLeft(significand, leadingZeros);
     biased -= leadingZeros;
   }
-  if (biased <= 0) [[unlikely]] return roundToSubnormal(negative, biased, significand);
+  if (biased <= 0) [[unlikely]]
+    return roundToSubnormal(negative, biased, significand);
   Rounded rounded = roundToNearestEven(significand);
   if (rounded.carry) {  // carried into a new binade
     rounded.kept = integerBit;
@@ -326,8 +327,14 @@ constexpr Extended Extended::fromUnsigned(std::uint64_t value) {
 
 constexpr double Extended::toDouble() const {
   using namespace extendedArithmetic;
-  if (isNaN()) return std::numeric_limits<double>::quiet_NaN();
   const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
+  // The common case first: a normal value within the normal doubles.
+  const int exponent = biasedExponent() - exponentBias;
+  if (exponent >= -1022 && exponent <= 1023 && significand_ >= integerBit) [[likely]] {
+    const std::uint64_t rounded = shiftRightRounded(significand_, 11);
+    return std::bit_cast<double>(sign | ((std::uint64_t(exponent + 1022) << 52) + rounded));
+  }
+  if (isNaN()) return std::numeric_limits<double>::quiet_NaN();
   if (isInfinite()) return std::bit_cast<double>(sign | std::uint64_t{0x7ff} << 52);
   if (isZero()) return std::bit_cast<double>(sign);
   const Unpacked x = unpack(*this);
@@ -437,19 +444,22 @@ constexpr Extended multiplySpecial(Extended a, Extended b) {
 
 constexpr Extended operator+(Extended a, Extended b) {
   using namespace extendedArithmetic;
-  if (bothNormal(a, b)) [[likely]] return addFinite(unpackNormal(a), unpackNormal(b));
+  if (bothNormal(a, b)) [[likely]]
+    return addFinite(unpackNormal(a), unpackNormal(b));
   return addSpecial(a, b);
 }
 
 constexpr Extended operator*(Extended a, Extended b) {
   using namespace extendedArithmetic;
-  if (bothNormal(a, b)) [[likely]] return multiplyFinite(unpackNormal(a), unpackNormal(b));
+  if (bothNormal(a, b)) [[likely]]
+    return multiplyFinite(unpackNormal(a), unpackNormal(b));
   return multiplySpecial(a, b);
 }
 
 constexpr Extended operator/(Extended a, Extended b) {
   using namespace extendedArithmetic;
-  if (bothNormal(a, b)) [[likely]] return divideFinite(unpackNormal(a), unpackNormal(b), wide::divide);
+  if (bothNormal(a, b)) [[likely]]
+    return divideFinite(unpackNormal(a), unpackNormal(b), wide::divide);
   Extended special;
   if (divideSpecial(a, b, special)) return special;
   return divideFinite(unpack(a), unpack(b), wide::divide);  // subnormals

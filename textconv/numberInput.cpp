@@ -1,4 +1,6 @@
+#include <array>
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -14,6 +16,12 @@ constexpr std::int32_t exponentLimit = 49320;
 // Far beyond any count at which the scaling power still matters, so the cap changes no result.
 constexpr std::int64_t fractionDigitLimit = 1'000'000'000;
 
+constexpr std::array<Extended, 10> digitValues = [] {
+  std::array<Extended, 10> values;
+  for (std::int32_t digit = 0; digit < 10; ++digit) values[digit] = Extended::fromInteger(digit);
+  return values;
+}();
+
 // The digits' value, accumulator x 10 + digit at each digit. While that stays below 2^64 every
 // step is exact in the format, so it is kept as an integer until the next step could leave it.
 struct Significand {
@@ -23,18 +31,10 @@ struct Significand {
   std::int64_t fractionDigits = 0;
   bool anyDigit = false;
 
-  void accumulate(int digit) {
-    constexpr std::uint64_t exactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
-    if (!widened && exact <= exactLimit) {
-      exact = exact * 10 + static_cast<std::uint64_t>(digit);
-      return;
-    }
-    if (!widened) digits = Extended::fromUnsigned(exact);
-    widened = true;
-    digits = digits * Extended::fromInteger(10) + Extended::fromInteger(digit);
-  }
   [[nodiscard]] Extended value() const { return widened ? digits : Extended::fromUnsigned(exact); }
 };
+
+constexpr std::uint64_t exactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
 
 bool takeSign(ConsoleInput& input) {
   const int c = input.peek();
@@ -43,14 +43,34 @@ bool takeSign(ConsoleInput& input) {
   return c == '-';
 }
 
-// Integer digits, then a point and fraction digits, all into one accumulator.
+// Integer digits, then a point and fraction digits, all into one accumulator: first as an
+// exact integer in locals, which the input's characters cannot alias, then, for digits beyond
+// 2^64, in extended arithmetic.
 void accumulateDigits(ConsoleInput& input, Significand& significand, bool fraction) {
-  for (int c = input.peek(); isDigit(c); c = input.peek()) {
-    significand.accumulate(c - '0');
+  const std::int64_t countStep = fraction ? 1 : 0;
+  std::uint64_t exact = significand.exact;
+  std::int64_t fractionDigits = significand.fractionDigits;
+  int c = input.peek();
+  for (; !significand.widened && isDigit(c); c = input.peek()) {
+    if (exact > exactLimit) {
+      significand.digits = Extended::fromUnsigned(exact);
+      significand.widened = true;
+      break;
+    }
+    exact = exact * 10 + static_cast<std::uint64_t>(c - '0');
     significand.anyDigit = true;
-    if (fraction && significand.fractionDigits < fractionDigitLimit) ++significand.fractionDigits;
+    fractionDigits += countStep;
     input.consume();
   }
+  significand.exact = exact;
+  for (; isDigit(c); c = input.peek()) {
+    significand.digits = significand.digits * Extended::fromInteger(10) +
+                         digitValues[static_cast<std::size_t>(c - '0')];
+    significand.anyDigit = true;
+    if (fractionDigits < fractionDigitLimit) fractionDigits += countStep;
+    input.consume();
+  }
+  significand.fractionDigits = fractionDigits;
 }
 
 Significand scanSignificand(ConsoleInput& input) {
@@ -110,7 +130,8 @@ bool readNumber(ConsoleInput& input, double& target) {
   }
   if (negative) value = value.negated();
 
-  if (value.magnitude() > Extended::fromDouble(DBL_MAX)) {
+  constexpr Extended largestDouble = Extended::fromDouble(DBL_MAX);
+  if (value.magnitude() > largestDouble) {
     target = negative ? -std::numeric_limits<double>::infinity()
                       : std::numeric_limits<double>::infinity();
   } else {
