@@ -32,30 +32,9 @@ std::vector<benchdata::Case> benchCases();
 
 namespace {
 
-constexpr std::size_t textCapacity = 64;
-
-template <typename Format>
-void formatChart(benchmark::State& state, Format format) {
-  benchdata::ChartValues values;
-  char text[textCapacity];
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(format(values.next(), text));
-    benchmark::ClobberMemory();
-  }
-}
-
-template <typename Format>
-void formatAllBinades(benchmark::State& state, Format format) {
-  const std::vector<double> values = benchdata::allBinadeDoubles();
-  const std::size_t mask = values.size() - 1;
-  char text[textCapacity];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(format(values[i], text));
-    benchmark::ClobberMemory();
-    i = (i + 1) & mask;
-  }
-}
+using benchdata::formatAllBinades;
+using benchdata::formatChart;
+using benchdata::textCapacity;
 
 int printfFormat(double value, char* text) {
   return std::snprintf(text, textCapacity, "%.7g", value);

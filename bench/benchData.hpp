@@ -112,4 +112,31 @@ inline std::string numberTexts(TextKind kind, std::size_t count = 4 * operandCou
   return texts;
 }
 
+// A formatter (double, char* of room for 64 characters) over the chart's numbers in order, and
+// over doubles from all binades.
+inline constexpr std::size_t textCapacity = 64;
+
+template <typename Format>
+void formatChart(benchmark::State& state, Format format) {
+  ChartValues values;
+  char text[textCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(format(values.next(), text));
+    benchmark::ClobberMemory();
+  }
+}
+
+template <typename Format>
+void formatAllBinades(benchmark::State& state, Format format) {
+  const std::vector<double> values = allBinadeDoubles();
+  const std::size_t mask = values.size() - 1;
+  char text[textCapacity];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(format(values[i], text));
+    benchmark::ClobberMemory();
+    i = (i + 1) & mask;
+  }
+}
+
 }  // namespace benchdata

@@ -142,25 +142,16 @@ void takeThirteenDigits(benchmark::State& state) {
   eachOperand(state, [&o](std::size_t i) { return takeDigits(o.belowTen[i], 13); });
 }
 
+char* formatInto(double value, char* text) {
+  return formatReal(value, text);
+}
+
 void formatChart(benchmark::State& state) {
-  benchdata::ChartValues values;
-  char text[realTextCapacity];
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(formatReal(values.next(), text));
-    benchmark::ClobberMemory();
-  }
+  benchdata::formatChart(state, formatInto);
 }
 
 void formatAllBinades(benchmark::State& state) {
-  const std::vector<double> values = benchdata::allBinadeDoubles();
-  const std::size_t mask = values.size() - 1;
-  char text[realTextCapacity];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(formatReal(values[i], text));
-    benchmark::ClobberMemory();
-    i = (i + 1) & mask;
-  }
+  benchdata::formatAllBinades(state, formatInto);
 }
 
 class NoOutput final : public OutputSink {
