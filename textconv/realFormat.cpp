@@ -1,6 +1,7 @@
 #include "textconv/realFormat.hpp"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -180,13 +181,15 @@ char* formatRealByScaling(double value, char* first) {
 }
 
 char* formatReal(double value, char* first) {
-  const double magnitude = std::fabs(value);
-  if (magnitude < 0x1p24) {
-    const auto whole = static_cast<std::uint32_t>(magnitude);
-    if (static_cast<double>(whole) == magnitude) {
-      if (value < 0) *first++ = '-';
-      return writeWhole(whole, first);
-    }
+  // A whole number from 1 to 2^24 - 1: a binary exponent from 0 to 23 and no fraction bit
+  // below the point. Both are tested at once from the bits, so that doubles of any kind cost
+  // one branch, and a predictable one wherever the values are alike.
+  const auto bits = std::bit_cast<std::uint64_t>(value) << 1;  // without the sign
+  const auto exponent = static_cast<std::uint32_t>(bits >> 53) - 1023;
+  const bool whole = (exponent < 24) & ((bits << (11 + (exponent & 31))) == 0);
+  if (whole) {
+    *first = '-';
+    return writeWhole(static_cast<std::uint32_t>(std::fabs(value)), first + (value < 0 ? 1 : 0));
   }
   return formatRealByScaling(value, first);
 }
