@@ -95,13 +95,16 @@ int writeSixDigits(std::uint32_t digits, char* out) {
   return pairTrailingZeros[third] + (third == 0 ? zerosSecond : 0);
 }
 
-// The count (1 to 8) lowest decimal digits of digits, leading zeros included.
+// The count (1 to 8) lowest decimal digits of digits (below 10^8), leading zeros included.
+// All eight are made in four pairs and the wanted ones moved with one fixed-size copy; that
+// writes up to eight characters at out, which every caller has room for.
 char* writeDigits(std::uint32_t digits, int count, char* out) {
-  char* const last = out + count;
-  char* next = last;
-  for (; next - out >= 2; digits /= 100) writePair(digits % 100, next -= 2);
-  if (next != out) *out = static_cast<char>('0' + digits % 10);
-  return last;
+  char eight[16] = {};
+  const std::uint32_t high = digits / 10000;
+  const std::uint32_t low = digits % 10000;
+  writePair(low % 100, writePair(low / 100, writePair(high % 100, writePair(high / 100, eight))));
+  std::memcpy(out, eight + 8 - count, 8);
+  return out + count;
 }
 
 // The point and six decimals, less their trailing zeros, and less the point where nothing
