@@ -148,6 +148,13 @@ char* writeExponent(int exponent, char* out) {
   return out + 2 + hundreds;
 }
 
+// The sign is written in any case and kept or not, as the value's sign is unpredictable;
+// returns where the rest of the text goes.
+char* writeSign(double value, char* out) {
+  *out = '-';
+  return out + static_cast<int>(value < 0);
+}
+
 char* writeWord(const char* word, char* out) {
   const std::size_t length = std::strlen(word);
   std::memcpy(out, word, length);
@@ -169,9 +176,7 @@ char* writeWhole(std::uint32_t whole, char* out) {
 
 char* formatRealByScaling(double value, char* first) {
   if (std::isnan(value)) return writeWord("nan", first);
-  // The sign is written in any case and kept or not, as the value's sign is unpredictable.
-  *first = '-';
-  char* out = first + static_cast<int>(value < 0);
+  char* out = writeSign(value, first);
   if (std::isinf(value)) return writeWord("inf", out);
   if (value == 0) return writeFixed(Decimal{}, out);
 
@@ -190,10 +195,8 @@ char* formatReal(double value, char* first) {
   const auto bits = std::bit_cast<std::uint64_t>(value) << 1;  // without the sign
   const auto exponent = static_cast<std::uint32_t>(bits >> 53) - 1023;
   const bool whole = (exponent < 24) & ((bits << (11 + (exponent & 31))) == 0);
-  if (whole) {
-    *first = '-';
-    return writeWhole(static_cast<std::uint32_t>(std::fabs(value)), first + (value < 0 ? 1 : 0));
-  }
+  if (whole)
+    return writeWhole(static_cast<std::uint32_t>(std::fabs(value)), writeSign(value, first));
   return formatRealByScaling(value, first);
 }
 
