@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "textconv/decimalExponent.hpp"
+
 namespace benchdata {
 
 struct Case {
@@ -72,7 +74,7 @@ inline std::vector<double> allBinadeDoubles(std::size_t count = 4 * operandCount
 // The decimal exponent that the formatter first estimates for a positive value: its mantissa
 // then lies in [1, 20).
 inline int estimatedDecimalExponent(double value) {
-  return std::ilogb(value) * 2466 / 8192;
+  return vorla::estimateDecimalExponent(std::ilogb(value));
 }
 
 enum class TextKind { shortNumber, longNumber, withExponent };

@@ -14,7 +14,8 @@
 #include "benchData.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/consoleOutput.hpp"
-#include "textconv/extended.hpp"
+#include "textconv/extended/digits.hpp"
+#include "textconv/extended/extended.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {

@@ -9,7 +9,7 @@ void ConsoleOutput::send(const char* data, std::size_t size) {
 }
 
 // A full buffer, a text too long for it, a terminal, or a failed write.
-void ConsoleOutput::writeSlowly(std::string_view text) {
+void ConsoleOutput::writeWithFlush(std::string_view text) {
   if (error_ != 0) return;
   if (text.size() > capacity - used_) {
     if (!flush()) return;

@@ -30,7 +30,7 @@ class ConsoleOutput {
       used_ += text.size();
       return;
     }
-    writeSlowly(text);
+    writeWithFlush(text);
   }
   // Returns false once a write has failed.
   bool flush();
@@ -42,7 +42,8 @@ class ConsoleOutput {
  private:
   static constexpr std::size_t capacity = 64 * 1024;
 
-  void writeSlowly(std::string_view text);
+  // A write that needs a flush before or after it.
+  void writeWithFlush(std::string_view text);
   void send(const char* data, std::size_t size);
 
   OutputSink& sink_;

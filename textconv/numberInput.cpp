@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "textconv/consoleInput.hpp"
-#include "textconv/extended.hpp"
-#include "textconv/powerOfTen.hpp"
+#include "textconv/extended/extended.hpp"
+#include "textconv/extended/powerOfTen.hpp"
 
 namespace vorla {
 namespace {
@@ -23,17 +23,21 @@ constexpr std::array<Extended, 10> digitValues = [] {
 }();
 
 // The digits' value, accumulator x 10 + digit at each digit. While that stays below 2^64 every
-// step is exact in the format, so it is kept as an integer until the next step could leave it.
+// step is exact in the format, so it is kept as an exact integer until the next step could
+// leave that range; from there on it is an extended value.
 struct Significand {
-  std::uint64_t exact = 0;
-  bool widened = false;
-  Extended digits;
+  std::uint64_t exactValue = 0;
+  bool beyondExact = false;
+  Extended extendedValue;
   std::int64_t fractionDigits = 0;
   bool anyDigit = false;
 
-  [[nodiscard]] Extended value() const { return widened ? digits : Extended::fromUnsigned(exact); }
+  [[nodiscard]] Extended value() const {
+    return beyondExact ? extendedValue : Extended::fromUnsigned(exactValue);
+  }
 };
 
+// The largest accumulator that one more digit cannot take beyond 2^64 - 1.
 constexpr std::uint64_t exactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
 
 bool takeSign(ConsoleInput& input) {
@@ -48,13 +52,13 @@ bool takeSign(ConsoleInput& input) {
 // 2^64, in extended arithmetic.
 void accumulateDigits(ConsoleInput& input, Significand& significand, bool fraction) {
   const std::int64_t countStep = fraction ? 1 : 0;
-  std::uint64_t exact = significand.exact;
+  std::uint64_t exact = significand.exactValue;
   std::int64_t fractionDigits = significand.fractionDigits;
   int c = input.peek();
-  for (; !significand.widened && isDigit(c); c = input.peek()) {
+  for (; !significand.beyondExact && isDigit(c); c = input.peek()) {
     if (exact > exactLimit) {
-      significand.digits = Extended::fromUnsigned(exact);
-      significand.widened = true;
+      significand.extendedValue = Extended::fromUnsigned(exact);
+      significand.beyondExact = true;
       break;
     }
     exact = exact * 10 + static_cast<std::uint64_t>(c - '0');
@@ -62,10 +66,10 @@ void accumulateDigits(ConsoleInput& input, Significand& significand, bool fracti
     fractionDigits += countStep;
     input.consume();
   }
-  significand.exact = exact;
+  significand.exactValue = exact;
   for (; isDigit(c); c = input.peek()) {
-    significand.digits = significand.digits * Extended::fromInteger(10) +
-                         digitValues[static_cast<std::size_t>(c - '0')];
+    significand.extendedValue = significand.extendedValue * Extended::fromInteger(10) +
+                                digitValues[static_cast<std::size_t>(c - '0')];
     significand.anyDigit = true;
     if (fractionDigits < fractionDigitLimit) fractionDigits += countStep;
     input.consume();

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "textconv/extended.hpp"
-#include "textconv/powerOfTen.hpp"
+#include "textconv/decimalExponent.hpp"
+#include "textconv/extended/digits.hpp"
+#include "textconv/extended/extended.hpp"
+#include "textconv/extended/powerOfTen.hpp"
 
 namespace vorla {
 namespace {
@@ -36,11 +38,11 @@ struct Decimal {
   int exponent = 0;
 };
 
-// The exponent comes from an estimate of log10 2 that can fall one short, so the mantissa
+// Steps 2 and 3. The exponent comes from an estimate that can fall one short, so the mantissa
 // may come out as high as 20; only a mantissa below 1 is corrected here.
 Decimal scaleToMantissa(Extended magnitude) {
-  const std::int32_t binaryExponent = magnitude.binaryExponent();
-  Decimal decimal{magnitude, static_cast<std::int16_t>(binaryExponent * 2466 / 8192)};
+  Decimal decimal{magnitude,
+                  static_cast<std::int16_t>(estimateDecimalExponent(magnitude.binaryExponent()))};
   if (decimal.exponent > 0) {
     decimal.mantissa = magnitude / powerOfTen(static_cast<std::uint32_t>(decimal.exponent));
   } else if (decimal.exponent < 0) {
@@ -54,7 +56,7 @@ Decimal scaleToMantissa(Extended magnitude) {
   return decimal;
 }
 
-// Adds half a unit of the place with rounding index k and renormalises a carry to 10, so
+// Step 5: adds half a unit of the place with rounding index k and renormalises a carry to 10, so
 // that the mantissa is below 10 from here on.
 void roundAt(Decimal& decimal, int k) {
   if (k < 0 || k > 20) return;
@@ -108,15 +110,15 @@ char* writeDigits(std::uint32_t digits, int count, char* out) {
 }
 
 // The point and six decimals, less their trailing zeros, and less the point where nothing
-// follows it.
+// follows it (step 7, stripping, done as the decimals are written).
 char* writeDecimals(std::uint32_t decimals, char* out) {
   *out = '.';
   const int zeros = writeSixDigits(decimals, out + 1);
   return out + 1 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
-// n = exponent + 1 integer digits (or one "0" when there are none), then the decimals, of
-// which those before the first digit of a value below 0.1 are zeros.
+// Step 6 in fixed notation: n = exponent + 1 integer digits (or one "0" when there are none),
+// then the decimals, of which those before the first digit of a value below 0.1 are zeros.
 char* writeFixed(Decimal decimal, char* out) {
   const int n = decimal.exponent + 1;
   if (n <= 0) {
@@ -129,13 +131,15 @@ char* writeFixed(Decimal decimal, char* out) {
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
+// Step 6 in exponent notation: one digit, the point and six decimals.
 char* writeMantissa(Decimal decimal, char* out) {
   const std::uint64_t digits = takeDigits(decimal.mantissa, 1 + precision);
   *out++ = static_cast<char>('0' + digits / sixDigits);
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
-// The hundreds digit is there or not without a branch: which it is varies from value to value.
+// Step 8: the exponent part. The hundreds digit is there or not without a branch: which it is
+// varies from value to value.
 char* writeExponent(int exponent, char* out) {
   *out++ = 'e';
   *out++ = exponent < 0 ? '-' : '+';
@@ -148,8 +152,9 @@ char* writeExponent(int exponent, char* out) {
   return out + 2 + hundreds;
 }
 
-// The sign is written in any case and kept or not, as the value's sign is unpredictable;
-// returns where the rest of the text goes.
+// The sign leads the text, so it is written first, though the classification of step 1 decides
+// it. It is written in any case and kept or not, as the value's sign is unpredictable; returns
+// where the rest of the text goes.
 char* writeSign(double value, char* out) {
   *out = '-';
   return out + static_cast<int>(value < 0);
@@ -175,14 +180,19 @@ char* writeWhole(std::uint32_t whole, char* out) {
 }  // namespace
 
 char* formatRealByScaling(double value, char* first) {
+  // Step 1: classify. Zero, of either sign, is written as a fixed "0" with no sign.
   if (std::isnan(value)) return writeWord("nan", first);
   char* out = writeSign(value, first);
   if (std::isinf(value)) return writeWord("inf", out);
   if (value == 0) return writeFixed(Decimal{}, out);
 
+  // Steps 2 and 3: estimate the decimal exponent and scale the magnitude to a mantissa.
   Decimal decimal = scaleToMantissa(Extended::fromDouble(std::fabs(value)));
+  // Step 4: the notation, from the exponent before rounding.
   const bool fixed = decimal.exponent >= -4 && decimal.exponent <= precision;
+  // Step 5: round at the sixth decimal of the value (fixed) or of the mantissa (exponent).
   roundAt(decimal, fixed ? decimal.exponent + precision : precision);
+  // Steps 6 to 8: digits, stripped of trailing zeros, and the exponent part.
   if (fixed) return writeFixed(decimal, out);
   const int exponent = decimal.exponent;
   return writeExponent(exponent, writeMantissa(decimal, out));

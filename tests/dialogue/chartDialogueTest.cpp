@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "support/memoryConsole.hpp"
+#include "support/consoleDoubles.hpp"
 
 namespace vorla {
 namespace {
 
 using testing::CapturedOutput;
-using testing::FullOutput;
+
 using testing::ScriptedInput;
 
 const std::string introduction =
@@ -193,7 +193,7 @@ struct FailedRun {
 };
 
 FailedRun runIntoFullOutput(std::size_t room, int error, std::vector<std::string> chunks) {
-  FullOutput sink(room, error);
+  CapturedOutput sink(room, error);
   ConsoleOutput out(sink, false);
   ScriptedInput source(std::move(chunks));
   ConsoleInput in(source, out);

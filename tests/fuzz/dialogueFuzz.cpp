@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "dialogue/chartDialogue.hpp"
-#include "fuzzConsole.hpp"
+#include "fuzzCheck.hpp"
+#include "support/consoleDoubles.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const bool showAtOnce = (data[0] & 1) != 0;
   const std::size_t room = 64u * (data[0] >> 1);
-  vorla::fuzzing::BytesInput source(data + 2, size - 2, data[1]);
-  vorla::fuzzing::BoundedOutput shown(room);
+  auto source = vorla::testing::ScriptedInput::inChunks(
+      {reinterpret_cast<const char*>(data + 2), size - 2}, data[1]);
+  vorla::testing::CapturedOutput shown(room);
   vorla::ConsoleOutput output(shown, showAtOnce);
   vorla::ConsoleInput input(source, output);
 

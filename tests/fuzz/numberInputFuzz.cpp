@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzzConsole.hpp"
+#include "fuzzCheck.hpp"
+#include "support/consoleDoubles.hpp"
 #include "support/x87Oracle.hpp"
 #include "textconv/consoleInput.hpp"
 
@@ -45,8 +46,9 @@ Syntax scanSyntax(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  vorla::fuzzing::BytesInput source(data + 1, size - 1, data[0]);
-  vorla::fuzzing::BoundedOutput shown(0);
+  auto source = vorla::testing::ScriptedInput::inChunks(
+      {reinterpret_cast<const char*>(data + 1), size - 1}, data[0]);
+  vorla::testing::CapturedOutput shown(0);
   vorla::ConsoleOutput output(shown, false);
   vorla::ConsoleInput input(source, output);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool stored = vorla::readNumber(input, target);
   const bool failed = input.failed();
   const bool atEnd = input.atEnd();
-  const std::string rest = vorla::fuzzing::unreadRest(input);
+  const std::string rest = vorla::testing::unreadRest(input);
 
   std::size_t start = 0;
   while (start < text.size() && isBlank(static_cast<unsigned char>(text[start]))) ++start;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "fuzzConsole.hpp"
+#include "fuzzCheck.hpp"
 #include "support/x87Oracle.hpp"
 #include "textconv/realFormat.hpp"
 

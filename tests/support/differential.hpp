@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "textconv/extended.hpp"
-#include "textconv/powerOfTen.hpp"
+#include "textconv/extended/extended.hpp"
+#include "textconv/extended/powerOfTen.hpp"
 
 namespace vorla::testing {
 

@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <string>
 
+#include "support/consoleDoubles.hpp"
 #include "support/differential.hpp"
-#include "support/memoryConsole.hpp"
 #include "textconv/consoleInput.hpp"
-#include "textconv/extended.hpp"
+#include "textconv/extended/extended.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla::testing {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "support/memoryConsole.hpp"
+#include "support/consoleDoubles.hpp"
 
 namespace vorla {
 namespace {
@@ -23,14 +23,7 @@ struct Console {
   explicit Console(std::vector<std::string> chunks) : source(std::move(chunks), &shown) {}
   explicit Console(const std::string& text) : Console(oneChunk(text)) {}
 
-  std::string unread() {
-    std::string rest;
-    for (int c = in.peek(); c != ConsoleInput::end; c = in.peek()) {
-      rest += static_cast<char>(c);
-      in.consume();
-    }
-    return rest;
-  }
+  std::string unread() { return testing::unreadRest(in); }
 
   CapturedOutput shown;
   ConsoleOutput out{shown, false};
@@ -119,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"38.836570619367766", 38.83657061936776, "", clear},
         NumberCase{"123456789012345678901234567890", 1.2345678901234568e+29, "", clear},
         NumberCase{"9007199254740993", 9007199254740992.0, "", clear},
+        // Where the digits stop fitting in 64 bits: up to 2^64 - 1 they are an exact integer,
+        // from the next digit on an extended value.
+        NumberCase{"18446744073709551615", 0x1p64, "", clear},
+        NumberCase{"18446744073709551616", 0x1p64, "", clear},
+        NumberCase{"18446744073709551619", 0x1p64, "", clear},
+        NumberCase{"1844674407370955161.9", 0x1.999999999999ap+60, "", clear},
         NumberCase{"5555.55e-300", 5.55555e-297, "", clear},
         NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max(), "", clear},
         NumberCase{"1.7976931348623158e308", inf, "", clear}, NumberCase{"1e400", inf, "", clear},

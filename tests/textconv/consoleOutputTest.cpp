@@ -5,13 +5,12 @@
 #include <cerrno>
 #include <string>
 
-#include "support/memoryConsole.hpp"
+#include "support/consoleDoubles.hpp"
 
 namespace vorla {
 namespace {
 
 using testing::CapturedOutput;
-using testing::FullOutput;
 
 TEST(ConsoleOutputTest, GathersWritesUntilFlushed) {
   CapturedOutput sink;
@@ -47,7 +46,7 @@ TEST(ConsoleOutputTest, ShowsEveryWriteAtOnceOnATerminal) {
 }
 
 TEST(ConsoleOutputTest, StopsWritingAfterAFailureAndReportsIt) {
-  FullOutput sink(10, ENOSPC);
+  CapturedOutput sink(10, ENOSPC);
   ConsoleOutput out(sink, true);
   out.write("0123456789");
   EXPECT_TRUE(out.good());

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "textconv/extended.hpp"
+#include "textconv/extended/extended.hpp"
 
 namespace vorla {
 

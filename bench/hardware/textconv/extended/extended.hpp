@@ -1,11 +1,9 @@
 // The extended format as the processor's own long double: how vorla computed before it did so
-// in integer arithmetic, kept only so that the benchmarks can measure the two side by side. The
-// bench build compiles the number formatter and the parser a second time with this directory
-// ahead of the project root, so that their "textconv/extended.hpp" is this file, and with the
-// namespace renamed to vorlaHardware, so that both versions link into one binary. The members
-// match those of the program's Extended; the x87 unit rounds every result once to 64 bits,
-// ties to even, as that one does. The compiler folds constant long-double arithmetic to the
-// same bits, so tables built while compiling agree with those of the program.
+// in integer arithmetic, kept only so that the benchmarks can measure the two side by side
+// (see longDoubleTextconv.cpp). The members match those of the program's Extended; the x87 unit
+// rounds every result once to 64 bits, ties to even, as that one does. The compiler folds
+// constant long-double arithmetic to the same bits, so tables built while compiling agree with
+// those of the program.
 #pragma once
 
 #include <cmath>
@@ -111,21 +109,5 @@ class ExtendedDivisor {
  private:
   Extended divisor_;
 };
-
-// The count (1 to 19) decimal digits of a non-negative mantissa below 10 as count steps of:
-// digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, each product rounded to
-// the format, would take them. Returns them as one number, the first digit highest.
-// The digit goes back to long double from the 64 bits the x87 stored: loading only 32 of them,
-// as Extended::fromInteger would, defeats the store forwarding and takes about twice as long.
-constexpr std::uint64_t takeDigits(Extended mantissa, int count) {
-  std::uint64_t digits = 0;
-  long double rest = mantissa.value_;
-  for (; count > 0; --count) {
-    const auto digit = static_cast<std::int64_t>(rest);
-    rest = (rest - static_cast<long double>(digit)) * 10;
-    digits = digits * 10 + static_cast<std::uint64_t>(digit);
-  }
-  return digits;
-}
 
 }  // namespace vorla

@@ -100,6 +100,7 @@ constexpr Division divide(UInt128 n, std::uint64_t d) {
 }  // namespace portable
 
 #if defined(__SIZEOF_INT128__) && !defined(VORLA_PORTABLE_WIDE)
+#define VORLA_NATIVE_WIDE 1
 namespace native {
 
 // Spelled with __extension__: ISO C++ has no 128-bit type, and -Wpedantic would say so.
@@ -117,19 +118,25 @@ constexpr Division divide(UInt128 n, std::uint64_t d) {
 }
 
 }  // namespace native
-namespace chosen = native;
-#else
-namespace chosen = portable;
 #endif
 
-// The full product of two 64-bit integers.
+// The full product of two 64-bit integers, in the form the program computes with.
 constexpr UInt128 multiply(std::uint64_t a, std::uint64_t b) {
-  return chosen::multiply(a, b);
+#ifdef VORLA_NATIVE_WIDE
+  return native::multiply(a, b);
+#else
+  return portable::multiply(a, b);
+#endif
 }
 
-// n / d and n % d for a quotient that fits 64 bits: requires n.high < d.
+// n / d and n % d for a quotient that fits 64 bits, in the form the program computes with:
+// requires n.high < d.
 constexpr Division divide(UInt128 n, std::uint64_t d) {
-  return chosen::divide(n, d);
+#ifdef VORLA_NATIVE_WIDE
+  return native::divide(n, d);
+#else
+  return portable::divide(n, d);
+#endif
 }
 
 // floor((2^128 - 1) / d) - 2^64, for a d with its top bit set: the reciprocal with which

@@ -1,9 +1,13 @@
-// In-memory ends of the console for tests: scripted input and captured output.
+// The console's ends in memory, for the tests and the fuzzers: input handed out in chunks, as
+// a person types lines, and output captured up to a bound.
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,15 +16,28 @@
 
 namespace vorla::testing {
 
+// Keeps what is written, up to room bytes; a write that would go beyond them fails with error,
+// as a full disk fails it. The default room is far more than any dialogue of the tests writes,
+// so that a chart that never ends fails its test at once instead of filling the memory.
 class CapturedOutput final : public OutputSink {
  public:
+  static constexpr std::size_t defaultRoom = std::size_t{16} << 20;
+
+  explicit CapturedOutput(std::size_t room = defaultRoom, int error = ENOSPC)
+      : room_(room), error_(error) {}
   int write(const char* data, std::size_t size) override {
-    text.append(data, size);
     ++writes;
+    if (size > room_) return error_;
+    room_ -= size;
+    text.append(data, size);
     return 0;
   }
   std::string text;
   int writes = 0;
+
+ private:
+  std::size_t room_;
+  int error_;
 };
 
 // Hands out its chunks one per read, as a person typing lines would; a read after the last
@@ -29,10 +46,21 @@ class ScriptedInput final : public InputSource {
  public:
   explicit ScriptedInput(std::vector<std::string> chunks, const CapturedOutput* shown = nullptr)
       : chunks_(std::move(chunks)), shown_(shown) {}
+
+  // bytes in chunks of the given size (at least 1), the last one shorter.
+  static ScriptedInput inChunks(std::string_view bytes, std::size_t chunk) {
+    chunk = std::max<std::size_t>(chunk, 1);
+    std::vector<std::string> chunks;
+    for (std::size_t at = 0; at < bytes.size(); at += chunk) {
+      chunks.emplace_back(bytes.substr(at, chunk));
+    }
+    return ScriptedInput(std::move(chunks));
+  }
+
   std::size_t read(char* buffer, std::size_t capacity) override {
     shownAtRead.push_back(shown_ != nullptr ? shown_->text : std::string());
     if (next_ == chunks_.size()) return 0;
-    std::string& chunk = chunks_[next_];
+    const std::string& chunk = chunks_[next_];
     const std::size_t size = std::min(capacity, chunk.size() - offset_);
     std::memcpy(buffer, chunk.data() + offset_, size);
     offset_ += size;
@@ -53,27 +81,14 @@ class ScriptedInput final : public InputSource {
   std::size_t offset_ = 0;
 };
 
-}  // namespace vorla::testing
-
-namespace vorla::testing {
-
-// Takes bytes until it has room for no more, then fails every write with the given error.
-class FullOutput final : public OutputSink {
- public:
-  FullOutput(std::size_t room, int error) : room_(room), error_(error) {}
-  int write(const char* data, std::size_t size) override {
-    ++writes;
-    if (size > room_) return error_;
-    room_ -= size;
-    text.append(data, size);
-    return 0;
+// What the reads so far left: everything the console input still holds, up to its end.
+inline std::string unreadRest(ConsoleInput& input) {
+  std::string rest;
+  for (int c = input.peek(); c != ConsoleInput::end; c = input.peek()) {
+    rest += static_cast<char>(c);
+    input.consume();
   }
-  std::string text;
-  int writes = 0;
-
- private:
-  std::size_t room_;
-  int error_;
-};
+  return rest;
+}
 
 }  // namespace vorla::testing

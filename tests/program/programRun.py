@@ -160,10 +160,6 @@ class StreamedInput(threading.Thread):
             self.broken = error
 
 
-def input_size(parts):
-    return sum(len(p[0]) * p[1] if isinstance(p, tuple) else len(p) for p in parts)
-
-
 MIB = 1 << 20
 BLANKS = b" \t\n\v\f\r"
 
