@@ -48,7 +48,7 @@ void writeChartLine(ConsoleOutput& out, double value, Unit unit, double Vorla) {
 
 }  // namespace
 
-void runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
+DialogueOutcome runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
   const double Vorla = 5555.55;
   char unit[wordBufferSize] = {};
   char ok[wordBufferSize];
@@ -68,6 +68,7 @@ void runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
   const bool highTyped = readNumber(in, inputHigh);
 
   // A range with an end that was never typed gives no chart and no verdict on its order.
+  DialogueOutcome outcome = DialogueOutcome::noChart;
   if (lowTyped && highTyped) {
     if (inputLow > inputHigh) {
       out.write("The high end has to be higher than the low end, stupid!\n");
@@ -82,11 +83,13 @@ void runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
         inputLow = next;
       }
       out.write("I hope this makes the transition to Vorlas a little easier for you.\n");
+      outcome = DialogueOutcome::chartWritten;
     }
   }
 
   out.write("Press any key followed by [Enter] to exit");
   readWord(in, ok);
+  return outcome;
 }
 
 }  // namespace vorla

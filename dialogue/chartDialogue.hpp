@@ -6,6 +6,10 @@
 
 namespace vorla {
 
-void runChartDialogue(ConsoleInput& consoleInput, ConsoleOutput& consoleOutput);
+// What the dialogue came to: a chart (of one line or more), or none, because an end was not a
+// number, the input ended before both ends were typed, or the low end was above the high end.
+enum class DialogueOutcome { chartWritten, noChart };
+
+DialogueOutcome runChartDialogue(ConsoleInput& consoleInput, ConsoleOutput& consoleOutput);
 
 }  // namespace vorla

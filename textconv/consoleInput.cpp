@@ -15,6 +15,11 @@ bool ConsoleInput::refill() {
   return true;
 }
 
+void ConsoleInput::giveBackUnread() {
+  if (next_ != last_) source_.giveBack(static_cast<std::size_t>(last_ - next_));
+  next_ = last_;
+}
+
 bool ConsoleInput::beginRead() {
   if (failed_ || atEnd_) return false;
   // Output that can no longer be written ends the dialogue: nobody sees the prompt to answer.

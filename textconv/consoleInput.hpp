@@ -18,6 +18,9 @@ class InputSource {
   // Reads at most capacity bytes, waiting only until some are there. Returns 0 at the end of
   // the input; a read error counts as the end.
   virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+  // Takes back the last count bytes read, where the source can (a file that can seek), so that
+  // whoever reads it next gets them; elsewhere they are gone.
+  virtual void giveBack(std::size_t count) { static_cast<void>(count); }
 };
 
 class ConsoleInput {
@@ -43,6 +46,10 @@ class ConsoleInput {
     return static_cast<unsigned char>(*next_);
   }
   void consume() { ++next_; }  // only after peek returned a character
+
+  // What was read from the source but not consumed, the look-ahead included, goes back to it,
+  // so that the input is left just after the last character consumed.
+  void giveBackUnread();
 
   void setFailed() { failed_ = true; }
   void setAtEnd() { atEnd_ = true; }

@@ -14,6 +14,11 @@ std::size_t FileInput::read(char* buffer, std::size_t capacity) {
   }
 }
 
+void FileInput::giveBack(std::size_t count) {
+  // A pipe or a terminal cannot seek: there the bytes stay read, as they must.
+  static_cast<void>(::lseek(descriptor_, -static_cast<off_t>(count), SEEK_CUR));
+}
+
 int FileOutput::write(const char* data, std::size_t size) {
   while (size != 0) {
     const ssize_t written = ::write(descriptor_, data, size);

@@ -10,6 +10,7 @@ class FileInput final : public InputSource {
  public:
   explicit FileInput(int descriptor) : descriptor_(descriptor) {}
   std::size_t read(char* buffer, std::size_t capacity) override;
+  void giveBack(std::size_t count) override;
 
  private:
   int descriptor_;

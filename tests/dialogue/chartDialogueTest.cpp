@@ -34,6 +34,7 @@ struct DialogueRun {
   std::string output;
   std::size_t reads;
   std::vector<std::string> shownAtRead;
+  DialogueOutcome outcome;
 };
 
 // Each chunk arrives as one read, as the lines a person types do.
@@ -42,9 +43,9 @@ DialogueRun runDialogue(std::vector<std::string> chunks) {
   ConsoleOutput out(shown, false);
   ScriptedInput source(std::move(chunks), &shown);
   ConsoleInput in(source, out);
-  runChartDialogue(in, out);
+  const DialogueOutcome outcome = runChartDialogue(in, out);
   out.flush();
-  return {shown.text, source.reads(), source.shownAtRead};
+  return {shown.text, source.reads(), source.shownAtRead, outcome};
 }
 
 TEST(ChartDialogueTest, WritesTheWorkedExample) {
@@ -54,6 +55,7 @@ TEST(ChartDialogueTest, WritesTheWorkedExample) {
                             "2feet = 11111.1Vorla-feet!\n"
                             "3feet = 16666.65Vorla-feet!\n" +
                             closingRemark + exitPrompt);
+  EXPECT_EQ(run.outcome, DialogueOutcome::chartWritten);
   // Every question is on the screen before the program waits for its answer.
   ASSERT_EQ(run.reads, 4u);
   EXPECT_EQ(run.shownAtRead[0], introduction);
@@ -79,6 +81,8 @@ TEST_P(ChartRangeTest, WritesTheChartOfTheRange) {
   const DialogueRun run =
       runDialogue({"feet\n", std::string(c.low) + "\n", std::string(c.high) + "\n", "ok\n"});
   EXPECT_EQ(run.output, questions("feet") + c.written + exitPrompt);
+  EXPECT_EQ(run.outcome,
+            c.written == complaint ? DialogueOutcome::noChart : DialogueOutcome::chartWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +126,7 @@ TEST(ChartDialogueTest, WritesAThousandLines) {
 TEST(ChartDialogueTest, TwoWordUnitLeavesTheSecondWordToFailAsANumber) {
   const DialogueRun run = runDialogue({"cubic feet\n", "1\n", "3\n", "ok\n"});
   EXPECT_EQ(run.output, questions("cubic") + exitPrompt);
+  EXPECT_EQ(run.outcome, DialogueOutcome::noChart);
   // After the failed number, no read waits for anything.
   EXPECT_EQ(run.reads, 1u);
 }
@@ -144,8 +149,9 @@ TEST(ChartDialogueTest, LongUnitNameIsCutToNineteenBytes) {
                             closingRemark + exitPrompt);
 }
 
-// An answer missing at the end of input leaves the range unusable: no complaint, no chart and
-// no closing remark, and the program ends without waiting.
+// An end missing at the end of input leaves the range unusable: no complaint, no chart and no
+// closing remark, and the program ends without waiting. A missing closing word changes
+// nothing: the chart is there.
 struct EndCase {
   std::vector<std::string> answers;
   std::string output;
@@ -157,10 +163,12 @@ void PrintTo(const EndCase& c, std::ostream* os) {
 
 class InputEndsTest : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(InputEndsTest, EndsWithoutAChart) {
+TEST_P(InputEndsTest, EndsWithoutWaiting) {
   const DialogueRun run = runDialogue(GetParam().answers);
   EXPECT_EQ(run.output, GetParam().output);
   EXPECT_EQ(run.reads, GetParam().answers.size() + 1);
+  EXPECT_EQ(run.outcome, GetParam().answers.size() < 3 ? DialogueOutcome::noChart
+                                                       : DialogueOutcome::chartWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,6 +192,7 @@ TEST(ChartDialogueTest, NumberThatIsNoNumberLeavesTheRangeUnusable) {
       runDialogue({"feet\n", "0." + std::string(6000, '1') + "\n", "3\n", "ok\n"});
   EXPECT_EQ(run.output, questions("feet") + exitPrompt);
   EXPECT_EQ(run.reads, 4u);
+  EXPECT_EQ(run.outcome, DialogueOutcome::noChart);
 }
 
 // The error of the output's failed write, and how many reads the input was asked for.

@@ -38,14 +38,14 @@ class FaultTest(unittest.TestCase):
                                          stderr=subprocess.PIPE, preexec_fn=before_start,
                                          timeout=PATIENCE)
                 self.assertEqual(run.stderr, b"vorla: write error: " + reason + b"\n")
-                self.assertEqual(run.returncode, 1)
+                self.assertEqual(run.returncode, 2)
 
     def test_chart_ends_when_its_reader_goes_away(self):
         # A billion lines would take far longer than the patience of this test: the program
         # must stop when head has taken its 100 bytes and gone.
         cases = [
             ("broken pipes kill", None, -signal.SIGPIPE, b""),
-            ("broken pipes ignored", ignore_broken_pipes, 1,
+            ("broken pipes ignored", ignore_broken_pipes, 2,
              b"vorla: write error: Broken pipe\n"),
         ]
         for name, before_start, status, message in cases:
@@ -84,7 +84,7 @@ class FaultTest(unittest.TestCase):
                                      preexec_fn=before_start, timeout=PATIENCE)
                 self.assertEqual(run.stdout, questions(b"") + EXIT_PROMPT)
                 self.assertEqual(run.stderr, b"")
-                self.assertEqual(run.returncode, 0)
+                self.assertEqual(run.returncode, 1)
 
 
 if __name__ == "__main__":

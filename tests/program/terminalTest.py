@@ -145,13 +145,14 @@ class TerminalTest(unittest.TestCase):
         unit = [(b"feet\n", low_prompt(b"feet"))]
         low = unit + [(b"1\n", HIGH_PROMPT)]
         high = low + [(b"3\n", FEET_1_TO_3 + EXIT_PROMPT)]
+        # Without both ends there is no chart, and the status says so.
         cases = [
-            ("unit", [], low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT),
-            ("low end", unit, HIGH_PROMPT + EXIT_PROMPT),
-            ("high end", low, EXIT_PROMPT),
-            ("closing word", high, b""),
+            ("unit", [], low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT, 1),
+            ("low end", unit, HIGH_PROMPT + EXIT_PROMPT, 1),
+            ("high end", low, EXIT_PROMPT, 1),
+            ("closing word", high, b"", 0),
         ]
-        for prompt, answers, rest in cases:
+        for prompt, answers, rest, status in cases:
             with self.subTest(prompt=prompt):
                 t = self.console()
                 t.prompt(INTRO + UNIT_PROMPT)
@@ -160,7 +161,7 @@ class TerminalTest(unittest.TestCase):
                     t.prompt(shown)
                 t.type(t.end_of_file, echo=b"")
                 t.screen.expect(rest)
-                self.assertEqual(t.finish(), (0, b""))
+                self.assertEqual(t.finish(), (status, b""))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,45 @@
+#include "dialogue/commandLine.hpp"
+
+namespace vorla {
+
+CommandLine readCommandLine(std::span<const char* const> arguments) {
+  if (arguments.empty()) return {};
+  // Only the first argument matters: an option is answered at once, whatever follows it.
+  const std::string_view first = arguments.front();
+  if (first == "--help") return {CommandLine::Request::help, {}};
+  if (first == "--version") return {CommandLine::Request::version, {}};
+  return {CommandLine::Request::refused, first};
+}
+
+std::string_view helpText() {
+  return "Usage: vorla [--help | --version]\n"
+         "Write a conversion chart from any unit into Vorla-units: one unit of anything is\n"
+         "worth 5555.55 of them.\n"
+         "\n"
+         "vorla asks three questions and reads the answers from standard input: the name of\n"
+         "the unit, the low end and the high end of a range. It then writes to standard\n"
+         "output one line for every value from the low end upward in steps of one, and waits\n"
+         "for a closing word.\n"
+         "\n"
+         "      --help     show this help and exit\n"
+         "      --version  show the version and exit\n"
+         "\n"
+         "Exit status:\n"
+         "  0  the chart was written\n"
+         "  1  no chart: an end was not a number, the input ended before both ends were\n"
+         "     typed, or the low end was above the high end\n"
+         "  2  trouble: the output could not be written, or an argument was refused\n";
+}
+
+std::string_view versionText() {
+  return "vorla " VORLA_VERSION "\n";
+}
+
+std::string refusalText(std::string_view argument) {
+  std::string text = "vorla: unexpected argument '";
+  text += argument;
+  text += "'\nTry 'vorla --help'.\n";
+  return text;
+}
+
+}  // namespace vorla

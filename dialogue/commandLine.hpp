@@ -1,0 +1,26 @@
+// What the command line asks of the program: the dialogue, which takes no arguments, or one of
+// the two options every program of this kind answers.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorla {
+
+struct CommandLine {
+  enum class Request { dialogue, help, version, refused };
+  Request request = Request::dialogue;
+  std::string_view refusedArgument;  // the first argument not taken, for refused
+};
+
+// The arguments after the program's name: --help or --version first is answered, whatever
+// follows it; any other first argument is refused.
+CommandLine readCommandLine(std::span<const char* const> arguments);
+
+std::string_view helpText();
+std::string_view versionText();
+// The two lines that refuse an argument, for standard error.
+std::string refusalText(std::string_view argument);
+
+}  // namespace vorla

@@ -1,0 +1,18 @@
+// The program's exit statuses, in the way of grep and diff: 0 and 1 say what the dialogue came
+// to, 2 that something went wrong.
+#pragma once
+
+#include "dialogue/chartDialogue.hpp"
+
+namespace vorla::exitStatus {
+
+inline constexpr int chartWritten = 0;
+inline constexpr int noChart = 1;
+// The output could not be written, or an argument was refused.
+inline constexpr int trouble = 2;
+
+constexpr int of(DialogueOutcome outcome) {
+  return outcome == DialogueOutcome::chartWritten ? chartWritten : noChart;
+}
+
+}  // namespace vorla::exitStatus

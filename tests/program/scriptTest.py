@@ -1,0 +1,70 @@
+"""The built program as a script runs it, its answers from a pipe or a file: the worked example
+byte for byte, the exit status of every way a dialogue can end, and what a file of answers has
+left for the next command."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+from programRun import EXIT_PROMPT, PATIENCE, chart, questions, take_program_command
+
+PROGRAM = take_program_command()
+
+FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
+
+
+def run_on_file(answers):
+    """Runs the program with a file of answers as its input, as `{ vorla; cat; } < file` does;
+    returns the run and what the file still holds for the next reader."""
+    with tempfile.TemporaryFile() as file:
+        file.write(answers)
+        file.seek(0)
+        run = subprocess.run(PROGRAM, stdin=file, capture_output=True, timeout=PATIENCE)
+        return run, os.read(file.fileno(), len(answers) + 1)
+
+
+class ScriptTest(unittest.TestCase):
+    def test_worked_example(self):
+        run = subprocess.run(PROGRAM, input=b"feet\n1\n3\nok\n", capture_output=True,
+                             timeout=PATIENCE)
+        self.assertEqual(run.stdout, questions(b"feet") + FEET_1_TO_3 + EXIT_PROMPT)
+        self.assertEqual(run.stderr, b"")
+        self.assertEqual(run.returncode, 0)
+
+    def test_exit_status_says_whether_there_is_a_chart(self):
+        cases = [
+            (b"feet\n3\n3\nok\n", 0), (b"feet\n1\n3\nwhatever words\n", 0),
+            (b"feet\n1\n3\n", 0), (b"feet\n1\n3", 0),
+            (b"feet\n5\n2\nok\n", 1), (b"feet\nx\n3\nok\n", 1), (b"feet\n1\n3x\n", 0),
+            (b"feet\n1\n.\nok\n", 1), (b"cubic feet\n1\n3\nok\n", 1),
+            (b"", 1), (b"feet\n", 1), (b"feet\n1\n", 1),
+        ]
+        for answers, status in cases:
+            with self.subTest(answers=answers):
+                run = subprocess.run(PROGRAM, input=answers, capture_output=True,
+                                     timeout=PATIENCE)
+                self.assertEqual(run.returncode, status)
+                self.assertEqual(run.stderr, b"")
+                self.assertTrue(run.stdout.endswith(EXIT_PROMPT), run.stdout[-80:])
+
+    def test_file_of_answers_keeps_what_the_dialogue_did_not_use(self):
+        # The character after the last one the dialogue took is only looked at, never taken;
+        # after an answer that is not a number, nothing more is taken.
+        rest = b"the rest of the file\n" + b"x" * 200_000
+        cases = [
+            (b"feet\n1\n3\nok", b"\n" + rest),
+            (b"feet\n1\n5 apples", b" " + rest),
+            (b"feet\n", b"abc\n" + rest),
+            (b"feet\n-", b"x\n" + rest),
+            (b"feet\n5\n2\n\n\n  ok", b"\n" + rest),
+        ]
+        for answers, left in cases:
+            with self.subTest(answers=answers):
+                _, unread = run_on_file(answers + left)
+                self.assertEqual(unread, left)
+        run, unread = run_on_file(b"feet\n1\n3\nok")
+        self.assertEqual((run.returncode, unread), (0, b""))
+
+
+if __name__ == "__main__":
+    unittest.main()
