@@ -20,7 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# Debian keeps its manual pages compressed; the plain install leaves them as written.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compressManualPages.cmake)
+# Debian keeps its manual pages compressed, and wants a copyright file and a changelog; the
+# plain install leaves the pages as written and has neither.
+set(CPACK_VORLA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(CPACK_VORLA_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compressManualPages.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/debianPackageFiles.cmake)
 
 include(CPack)

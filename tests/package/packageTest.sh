@@ -5,8 +5,9 @@
 #
 #   tests/package/packageTest.sh
 #
-# Needs CMake, a C++20 compiler, dpkg-dev and file; dpkg must be able to install into a
-# scratch root (as root, or with --force-not-root where the scratch files allow it).
+# Needs CMake, a C++20 compiler, dpkg-dev and file, and lintian for its check of the package;
+# dpkg must be able to install into a scratch root (as root, or with --force-not-root where
+# the scratch files allow it).
 set -euo pipefail
 
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -86,14 +87,31 @@ field() { dpkg-deb --field "$deb" "$1"; }
   fail "maintainer is '$(field Maintainer)'"
 [[ $(field Section) == utils ]] || fail "section is '$(field Section)', not utils"
 depends=$(field Depends)
-[[ $depends == *libc6* && $depends == *libstdc++6* ]] ||
-  fail "Depends is '$depends', without the C and C++ libraries the program links to"
+# The C++ runtime is linked into the program: the C library is all it needs.
+[[ $depends == *libc6* && $depends != *libstdc++* ]] ||
+  fail "Depends is '$depends', not the C library alone"
 description=$(field Description)
 [[ $(wc -l <<<"$description") -ge 2 && -n ${description%%$'\n'*} ]] ||
   fail "the description lacks its summary line or its longer text"
 contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
-[[ $contents == $'./usr/bin/vorla\n./usr/share/man/man1/vorla.1.gz' ]] ||
-  fail "the package holds other files than usr/bin/vorla and its page: $contents"
+[[ $contents == $'./usr/bin/vorla\n./usr/share/doc/vorla/changelog.gz\n./usr/share/doc/vorla/copyright\n./usr/share/man/man1/vorla.1.gz' ]] ||
+  fail "the package holds other files than the program, its page, copyright and changelog: $contents"
+[[ $(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vorla/changelog.gz | zcat |
+  sed -n '1s/^vorla (\([^)]*\)).*/\1/p') == "$version" ]] ||
+  fail "the changelog's latest entry is not version $version"
+
+if command -v lintian >/dev/null; then
+  step "checking $(basename "$deb") with lintian"
+  # Any tag fails the check: errors, warnings, and the informational and pedantic ones too,
+  # among which are those of the hardening.
+  lintian --info --pedantic --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>&1 || true
+  if grep -E '^[EWIPX]: ' "$scratch/lintian" >"$scratch/tags"; then
+    cat "$scratch/lintian" >&2
+    fail "lintian finds fault with the package"
+  fi
+else
+  step "lintian not found: the package is not checked with it"
+fi
 
 step "installing the package with dpkg into a scratch root"
 # A dpkg database of its own that knows only the packages vorla depends on, taken from this
