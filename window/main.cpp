@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr char applicationId[] = "invalid.vorla.Window";
+// The name of the desktop entry and of the icon, from the build.
+constexpr char applicationId[] = VORLA_WINDOW_ID;
 // How long vorla has to end once its terminal has been hung up, before it is killed.
 constexpr std::chrono::milliseconds hangUpGrace(2000);
 
