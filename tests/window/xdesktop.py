@@ -247,10 +247,10 @@ class Window:
                                            for child in range(accessible.get_child_count()))))
         return None
 
-    def expect_on_screen(self, text):
+    def expect_on_screen(self, text, deadline=DEADLINE):
         """Waits for text to show on the screen and returns the screen."""
         return wait_for(lambda: text in self.screen() and self.screen(),
-                        f"{text!r} on the screen, which shows:\n{self.screen()}")
+                        f"{text!r} on the screen, which shows:\n{self.screen()}", deadline)
 
     def programs(self):
         """The processes vorla-window runs: vorla while it runs."""
