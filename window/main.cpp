@@ -19,8 +19,7 @@
 
 namespace {
 
-// The name of the desktop entry and of the icon, from the build.
-constexpr char applicationId[] = VORLA_WINDOW_ID;
+constexpr char iconName[] = "vorla-window";
 // How long vorla has to end once its terminal has been hung up, before it is killed.
 constexpr std::chrono::milliseconds hangUpGrace(2000);
 
@@ -144,11 +143,11 @@ void openWindow(Session& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The window's class and application id, by which the desktop matches it with its entry.
-  g_set_prgname(applicationId);
+  // The program's name, vorla-window, stays the window's class and application id, by which the
+  // desktop matches it with its entry vorla-window.desktop.
   g_set_application_name("Vorla");
   gtk_init(&argc, &argv);
-  gtk_window_set_default_icon_name(applicationId);
+  gtk_window_set_default_icon_name(iconName);
 
   Session session;
   session.loop = g_main_loop_new(nullptr, FALSE);

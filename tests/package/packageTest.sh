@@ -63,12 +63,11 @@ cmake --build "$build" -j"$(nproc)" >"$scratch/build.log" 2>&1 ||
 # vorla-window's files below the prefix, sorted, where the build made it.
 windowFiles=""
 if [[ -x $build/vorla-window ]]; then
-  windowId=invalid.vorla.Window
   windowFiles=$(LC_ALL=C sort <<<"bin/vorla-window
-share/applications/$windowId.desktop
-share/icons/hicolor/scalable/apps/$windowId.svg
+share/applications/vorla-window.desktop
+share/icons/hicolor/scalable/apps/vorla-window.svg
 share/man/man1/vorla-window.1
-share/metainfo/$windowId.metainfo.xml")
+share/metainfo/invalid.vorla.Window.metainfo.xml")
 fi
 
 step "cmake --install with a prefix and DESTDIR"
