@@ -34,11 +34,19 @@ struct Session {
   int exitStatus = 0;
 };
 
+// A title is UTF-8, and so is a path nearly always; where it is not, its other bytes are shown
+// as replacement characters.
+void setTitle(const Session& session, const std::string& before, const std::string& after) {
+  gchar* path = g_filename_display_name(session.program.c_str());
+  std::string title = before + path + after;
+  g_free(path);
+  gtk_window_set_title(GTK_WINDOW(session.window), title.c_str());
+}
+
 void showEnded(Session& session) {
   session.ended = true;
   session.child = -1;
-  std::string title = "(Inactive " + session.program + ")";
-  gtk_window_set_title(GTK_WINDOW(session.window), title.c_str());
+  setTitle(session, "(Inactive ", ")");
   // Nothing reads the terminal any more; its text stays to be read, selected and copied.
   vte_terminal_set_input_enabled(session.terminal, FALSE);
 }
@@ -78,7 +86,7 @@ void startProgram(Session& session) {
     return;
   }
   session.program = (self.parent_path() / "vorla").string();
-  gtk_window_set_title(GTK_WINDOW(session.window), session.program.c_str());
+  setTitle(session, "", "");
   char* argv[] = {session.program.data(), nullptr};
   vte_terminal_spawn_async(session.terminal, VTE_PTY_DEFAULT, nullptr, argv, nullptr,
                            G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, -1, nullptr, onSpawned,
