@@ -28,9 +28,10 @@ struct Session {
   GMainLoop* loop = nullptr;
   GtkWidget* window = nullptr;
   VteTerminal* terminal = nullptr;
-  GPid child = -1;     // vorla while it runs
-  bool ended = false;  // vorla has ended, or never started
-  bool windowGone = false;
+  bool starting = false;    // vorla is being started
+  GPid child = -1;          // vorla while it runs
+  bool ended = false;       // vorla has ended, or never started
+  bool windowGone = false;  // another program has destroyed the window
   int exitStatus = 0;
 };
 
@@ -64,6 +65,7 @@ void reportNotStarted(Session& session, const std::string& reason) {
 
 void onSpawned(VteTerminal*, GPid pid, GError* error, gpointer data) {
   auto& session = *static_cast<Session*>(data);
+  session.starting = false;
   if (error != nullptr) {
     reportNotStarted(session, error->message);
   } else if (!session.ended) {  // a vorla that ended at once has been reaped already
@@ -88,6 +90,8 @@ void startProgram(Session& session) {
   session.program = (self.parent_path() / "vorla").string();
   setTitle(session, "", "");
   char* argv[] = {session.program.data(), nullptr};
+  session.starting = true;
+  // With the terminal's default timeout for the start.
   vte_terminal_spawn_async(session.terminal, VTE_PTY_DEFAULT, nullptr, argv, nullptr,
                            G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, -1, nullptr, onSpawned,
                            &session);
@@ -173,6 +177,8 @@ int main(int argc, char** argv) {
 
   if (!session.windowGone) gtk_widget_hide(session.window);
   gdk_display_flush(gdk_display_get_default());
+  // A window closed before vorla has quite started still ends it.
+  while (session.starting) g_main_context_iteration(nullptr, TRUE);
   sessionOnDisplayLoss = nullptr;
   if (session.child > 0) vorla::endChild(session.child, hangUpGrace);
   g_main_loop_unref(session.loop);
