@@ -184,6 +184,9 @@ class Window:
         self.terminal = None
 
     def shown_window(self):
+        if not self.running():
+            raise AssertionError(f"vorla-window exited with status {self.process.returncode} "
+                                 f"before its window showed: {self.error_output()}")
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                 str(self.process.pid)], capture_output=True, text=True,
                                timeout=DEADLINE)
