@@ -172,6 +172,9 @@ int main(int argc, char** argv) {
   startProgram(session);
   gtk_widget_show_all(session.window);
   gtk_widget_grab_focus(GTK_WIDGET(session.terminal));
+  // The keyboard's focus, asked of the window manager, or taken where none runs, so that what
+  // is typed at once goes to vorla.
+  gtk_window_present(GTK_WINDOW(session.window));
 
   g_main_loop_run(session.loop);
 

@@ -20,6 +20,8 @@ DEADLINE = 30
 
 PR_SET_CHILD_SUBREAPER = 36
 
+SCREEN = (1280, 1024)
+
 
 def wait_for(condition, what, deadline=DEADLINE):
     """condition()'s first true value, polled until the deadline."""
@@ -113,8 +115,8 @@ class Desktop:
 
         read, write = os.pipe()
         self.xvfb = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write],
-                               env=environment)
+                                "{}x{}x24".format(*SCREEN), "-nolisten", "tcp"],
+                               pass_fds=[write], env=environment)
         os.close(write)
         environment["DISPLAY"] = ":" + read_line(read, "display number from Xvfb")
         os.close(read)
@@ -173,14 +175,14 @@ class Window:
 
     def __init__(self, desktop, program):
         self.desktop = desktop
+        # The pointer away from where the window opens: with no window manager, the keys go
+        # to the window under it, unless the window takes the focus itself, as it must.
+        run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self.errors,
                                         env=desktop.environment)
         self.id = wait_for(self.shown_window, "the window to show")
-        # The keyboard's focus, which a window manager would give a new window. Given once:
-        # taking it again would close a menu that is open.
-        run("xdotool", "windowfocus", "--sync", self.id)
         self.terminal = None
 
     def shown_window(self):
