@@ -43,6 +43,14 @@ constexpr Flags atEndOnly{false, true};
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double untouched = 42.0;
 
+// A case's input as its test's name shows it: a long one by its start and its end, which tell
+// such inputs apart.
+std::string shownInput(const std::string& input) {
+  if (input.size() <= 40) return ::testing::PrintToString(input);
+  return ::testing::PrintToString(input.substr(0, 20)) + "..." +
+         ::testing::PrintToString(input.substr(input.size() - 17));
+}
+
 struct NumberCase {
   std::string input;
   std::optional<double> stored;  // nullopt: the target keeps its value
@@ -51,7 +59,7 @@ struct NumberCase {
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) {
-  *os << ::testing::PrintToString(c.input.substr(0, 40));
+  *os << shownInput(c.input);
 }
 
 class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
@@ -120,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"1844674407370955161.9", 0x1.999999999999ap+60, "", clear},
         NumberCase{"5555.55e-300", 5.55555e-297, "", clear},
         NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max(), "", clear},
+        // Exactly the largest double in the format: not beyond it.
+        NumberCase{"17976931348623157083e289", std::numeric_limits<double>::max(), "", clear},
         NumberCase{"1.7976931348623158e308", inf, "", clear}, NumberCase{"1e400", inf, "", clear},
         NumberCase{"-1e400", -inf, "", clear}, NumberCase{"1e999999999999999", inf, "", clear},
         NumberCase{"4e-324", std::numeric_limits<double>::denorm_min(), "", clear},
@@ -128,8 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"-0.000e99999", -0.0, "", clear},
         NumberCase{std::string(6000, '9'), inf, "", clear},
         NumberCase{"0." + std::string(100000, '0') + "1", 0.0, "", clear},
+        // The exponent stops taking digits at 49320: 60000 is taken whole, 493200 as 49320,
+        // which 49320 fraction digits bring back to 1.
+        NumberCase{"0." + std::string(6000, '0') + "1e60000", inf, "", clear},
+        NumberCase{"0." + std::string(49319, '0') + "1e493200", 1.0, "", clear},
         // Digits that overflow over a power that overflows: no number, nothing stored.
-        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}));
+        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear},
+        NumberCase{"1." + std::string(60000, '1') + "e55000", std::nullopt, "", clear}));
 
 struct WordCase {
   std::string input;
