@@ -154,7 +154,7 @@ struct WordCase {
 };
 
 void PrintTo(const WordCase& c, std::ostream* os) {
-  *os << ::testing::PrintToString(c.input.substr(0, 40));
+  *os << shownInput(c.input);
 }
 
 class ReadWordTest : public ::testing::TestWithParam<WordCase> {};
@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Words, ReadWordTest,
                                            WordCase{"apples", "apples", "", atEndOnly},
                                            WordCase{"", "", "", failedAtEnd},
                                            WordCase{"\n\n  \t", "", "", failedAtEnd},
-                                           WordCase{"12.5abc", "12.5abc", "", atEndOnly}));
+                                           WordCase{"12.5abc", "12.5abc", "", atEndOnly},
+                                           // 0xFF is a byte of the word, not the end of input.
+                                           WordCase{"\xFF\xFE\n", "\xFF\xFE", "\n", clear}));
 
 // A word longer than 19 bytes is consumed whole and kept to its first 19 bytes, less any
 // UTF-8 sequence that would be split.
@@ -191,6 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{std::string(16, 'a') + "\xF0\x9F\x98\x80\n", std::string(16, 'a'), "\n", clear},
         WordCase{std::string(17, 'a') + "\xC3\xA9xyz", std::string(17, 'a') + "\xC3\xA9", "",
                  atEndOnly},
+        // Lead bytes at the ends of their ranges start sequences too; after the cut, the rest of
+        // the word is dropped.
+        WordCase{std::string(18, 'a') + "\xDF\xBFxyz\n", std::string(18, 'a'), "\n", clear},
+        WordCase{std::string(17, 'a') + "\xE0\xA4\x85\n", std::string(17, 'a'), "\n", clear},
+        WordCase{std::string(16, 'a') + "\xF7\xBF\xBF\xBF\n", std::string(16, 'a'), "\n", clear},
+        // A whole sequence before a stray continuation byte, and a lead byte before a byte that
+        // continues nothing, are kept.
+        WordCase{std::string(17, 'a') + "\xC3\xA9\x80\n", std::string(17, 'a') + "\xC3\xA9", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xC3x\n", std::string(18, 'a') + "\xC3", "\n", clear},
         WordCase{std::string(30, '\x80') + "\n", std::string(19, '\x80'), "\n", clear},
         WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}));
 
@@ -221,6 +233,16 @@ TEST(ReadTest, DoesNothingOnceAReadHasFailed) {
   EXPECT_STREQ(word, "");
   EXPECT_EQ(number, untouched);
   EXPECT_EQ(console.source.reads(), 1u);
+}
+
+TEST(ReadTest, DoesNothingOnceAWordMetTheEnd) {
+  Console console(std::vector<std::string>{"apples"});
+  char word[20];
+  readWord(console.in, word);
+  double number = untouched;
+  EXPECT_FALSE(readNumber(console.in, number));
+  EXPECT_FALSE(console.in.failed());
+  EXPECT_TRUE(console.in.atEnd());
 }
 
 TEST(ReadTest, NumberAtTheVeryEndSucceedsAndTheNextReadMeetsTheEnd) {
