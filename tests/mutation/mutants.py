@@ -1,7 +1,8 @@
 """The faults that runMutants.py puts into the code, one at a time: (name, file, the text as it
 is, the text broken). Each text is found exactly once in its file. Each is a slip a developer
 could make: a bound one off, a comparison that admits its edge, a tie that goes the other way,
-a sticky bit or a guard forgotten."""
+a sticky bit or a guard forgotten. A comment marks each that survives because it changes
+nothing the program does, and says why."""
 
 WIDE = "textconv/extended/wideInteger.hpp"
 ROUNDING = "textconv/extended/rounding.hpp"
@@ -38,10 +39,14 @@ MUTANTS = [
      "return {0, (a.high | a.low) != 0 ? 1u : 0u};", "return {0, 0};"),
     ("portable division corrects past a remainder of one digit", WIDE,
      "if (r >= base) break;", "if (r > base) break;"),
+    # Survives, no fault: a first digit of 2^32 leaves a remainder below d0, so the second test
+    # corrects it all the same.
     ("portable division accepts a quotient digit of 2^32", WIDE,
      "while (q >= base ||", "while (q > base ||"),
     ("reciprocal from a numerator without its low ones", WIDE,
      "divide({~d, ~std::uint64_t{0}}, d)", "divide({~d, 0}, d)"),
+    # Survives, no fault: where the remainder equals the estimate's low half it is below 2^64 - d,
+    # so the second correction undoes the first.
     ("reciprocal division corrects an estimate that was right", WIDE,
      "remainder > estimate.low", "remainder >= estimate.low"),
     ("reciprocal division keeps a remainder equal to the divisor", WIDE,
@@ -52,8 +57,8 @@ MUTANTS = [
      "(static_cast<std::uint64_t>(significand.low == half) & significand.high)",
      "static_cast<std::uint64_t>(significand.low == half)"),
     ("ties round half down", ROUNDING,
-     "static_cast<std::uint64_t>(significand.low > half) |\n"
-     "                           (static_cast<std::uint64_t>(significand.low == half) & significand.high);",
+     "static_cast<std::uint64_t>(significand.low > half) |\n                           "
+     "(static_cast<std::uint64_t>(significand.low == half) & significand.high);",
      "static_cast<std::uint64_t>(significand.low > half);"),
     ("shift right rounded gives 0 for a shift of 64", ROUNDING,
      "if (count > 64) return 0;", "if (count >= 64) return 0;"),
@@ -109,16 +114,19 @@ MUTANTS = [
 
     # Addition.
     ("alignment drops the sticky bit of a far smaller operand", ADD,
-     "const UInt128 smaller = wide::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent + 1);",
+     "const UInt128 smaller = wide::shiftRightSticky({y.significand, 0}, "
+     "x.exponent - y.exponent + 1);",
      "const int distance = x.exponent - y.exponent + 1;\n"
-     "  const UInt128 smaller = distance >= 128 ? UInt128{}\n"
-     "                          : distance > 64 ? UInt128{0, y.significand >> (distance - 64)}\n"
-     "                                          : wide::shiftRightSticky({y.significand, 0}, distance);"),
+     "  const UInt128 smaller =\n"
+     "      distance >= 128 ? UInt128{}\n"
+     "      : distance > 64 ? UInt128{0, y.significand >> (distance - 64)}\n"
+     "                      : wide::shiftRightSticky({y.significand, 0}, distance);"),
     ("exact cancellation keeps the larger operand's sign", ADD,
      "if (difference == UInt128{}) return Extended();",
      "if (difference == UInt128{}) return signedZero(x.negative);"),
     ("-0 + +0 is -0", ADD,
-     "signedZero(a.isNegative() && b.isNegative())", "signedZero(a.isNegative() || b.isNegative())"),
+     "signedZero(a.isNegative() && b.isNegative())",
+     "signedZero(a.isNegative() || b.isNegative())"),
     ("infinity plus infinity of one sign is NaN", ADD,
      "b.isInfinite() && a.isNegative() != b.isNegative() ? indefinite() : a",
      "b.isInfinite() ? indefinite() : a"),
@@ -135,6 +143,7 @@ MUTANTS = [
      "return signedInfinity(negative);"),
 
     # Division.
+    # Survives, no fault: a quotient of 64-bit significands is never exactly half-way.
     ("remainder of exactly half classified below half", DIVIDE,
      "remainder >= toNext", "remainder > toNext"),
     ("remainder above half classified as exactly half", DIVIDE,
@@ -156,6 +165,7 @@ MUTANTS = [
     ("power table read one past its end", POWER,
      "return count < tabulatedPowersOfTen ? powersOfTen[count]",
      "return count <= tabulatedPowersOfTen ? powersOfTen[count]"),
+    # Survives, no fault: powering gives the table's bits; only slower.
     ("fewer tabulated powers of ten", POWER,
      "inline constexpr std::uint32_t tabulatedPowersOfTen = 400;",
      "inline constexpr std::uint32_t tabulatedPowersOfTen = 300;"),
@@ -163,6 +173,7 @@ MUTANTS = [
     # Digits.
     ("ten times a fraction breaks ties upward", DIGITS,
      "product.low << shift});", "product.low << shift | 1});"),
+    # Survives, no fault: ten times a 64-bit fraction never rounds up to a power of two.
     ("ten times a fraction carries to half the next power of two", DIGITS,
      "return {std::uint64_t{2} << lead, 0};", "return {std::uint64_t{1} << lead, 0};"),
     ("digits taken at once while a product can still lose a bit", DIGITS,
@@ -171,13 +182,15 @@ MUTANTS = [
      "mantissa.binaryExponent() < -1", "mantissa.binaryExponent() < -2"),
 
     # The number format.
+    # Survives, no fault: the index is 6, or the exponent plus 6 for exponents -4 to 6.
     ("rounding index 20 left out", FORMAT, "k > 20) return;", "k >= 20) return;"),
-    ("rounding term of the seventh decimal ten times too large", FORMAT,
+    ("rounding term for values from 10^6 ten times too large", FORMAT,
      "5e-13,", "5e-12,"),
     ("fixed notation from 0.001", FORMAT,
      "decimal.exponent >= -4 &&", "decimal.exponent > -4 &&"),
     ("exponent notation from 10^6", FORMAT,
      "decimal.exponent <= precision;", "decimal.exponent < precision;"),
+    # Survives, no fault: only 1 itself scales to exactly 1, and is written "1" either way.
     ("a mantissa of exactly 1 scaled up", FORMAT,
      "if (decimal.mantissa < one) {", "if (decimal.mantissa <= one) {"),
     ("a rounded mantissa of exactly 10 kept", FORMAT,
@@ -193,6 +206,7 @@ MUTANTS = [
      "zeros[pair] = pair == 0 ? 2 : 1;", "zeros[pair] = 1;"),
     ("hundreds digit from exponent 101", FORMAT,
      "static_cast<int>(magnitude >= 100)", "static_cast<int>(magnitude > 100)"),
+    # Survives, no fault: a double's decimal exponent lies between -324 and 308.
     ("thousands digit from exponent 1001", FORMAT,
      "if (magnitude >= 1000)", "if (magnitude > 1000)"),
     ("negative zero written with a sign", FORMAT,
@@ -213,7 +227,8 @@ MUTANTS = [
 
     # The number reader.
     ("exponent saturates at the format's largest decimal exponent", NUMBER,
-     "constexpr std::int32_t exponentLimit = 49320;", "constexpr std::int32_t exponentLimit = 4932;"),
+     "constexpr std::int32_t exponentLimit = 49320;",
+     "constexpr std::int32_t exponentLimit = 4932;"),
     ("exponent takes one more digit at its limit", NUMBER,
      "if (magnitude < exponentLimit)", "if (magnitude <= exponentLimit)"),
     ("fraction digits capped at the exponent's limit", NUMBER,
@@ -222,6 +237,7 @@ MUTANTS = [
     ("exact digits limit a digit too high", NUMBER,
      "(std::numeric_limits<std::uint64_t>::max() - 9) / 10",
      "std::numeric_limits<std::uint64_t>::max() / 10"),
+    # Survives, no fault: the extended steps are exact below 2^64 too.
     ("exact digits left a step early", NUMBER,
      "if (exact > exactLimit) {", "if (exact >= exactLimit) {"),
     ("exponent letter without digits accepted", NUMBER,
@@ -292,6 +308,7 @@ MUTANTS = [
     ("output buffer of 64 bytes", OUTPUT_HEADER,
      "capacity = 64 * 1024;", "capacity = 64;"),
     ("terminal not shown each write", OUTPUT, "  if (showAtOnce_) flush();\n", ""),
+    # Survives, no fault: after a failure nothing is gathered, and the writes return first.
     ("writes go on after a failed write", OUTPUT,
      "if (error_ == 0 && size != 0) error_", "if (size != 0) error_"),
     ("flush says all went well after a failed write", OUTPUT,
@@ -300,6 +317,7 @@ MUTANTS = [
     # The dialogue.
     ("no stop where one more no longer moves the value", DIALOGUE,
      "        if (next == inputLow) break;\n", ""),
+    # Only the time it takes shows this: the system test's patience catches it.
     ("the chart goes on after the output failed", DIALOGUE,
      "while (inputLow <= inputHigh && out.good()) {", "while (inputLow <= inputHigh) {"),
     ("the chart leaves out the high end", DIALOGUE,
