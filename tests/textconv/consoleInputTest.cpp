@@ -43,6 +43,14 @@ constexpr Flags atEndOnly{false, true};
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double untouched = 42.0;
 
+// A case's input as its test's name shows it: a long one by its start and its end, which tell
+// such inputs apart.
+std::string shownInput(const std::string& input) {
+  if (input.size() <= 40) return ::testing::PrintToString(input);
+  return ::testing::PrintToString(input.substr(0, 20)) + "..." +
+         ::testing::PrintToString(input.substr(input.size() - 17));
+}
+
 struct NumberCase {
   std::string input;
   std::optional<double> stored;  // nullopt: the target keeps its value
@@ -51,7 +59,7 @@ struct NumberCase {
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) {
-  *os << ::testing::PrintToString(c.input.substr(0, 40));
+  *os << shownInput(c.input);
 }
 
 class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
@@ -120,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"1844674407370955161.9", 0x1.999999999999ap+60, "", clear},
         NumberCase{"5555.55e-300", 5.55555e-297, "", clear},
         NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max(), "", clear},
+        // Exactly the largest double in the format: not beyond it.
+        NumberCase{"17976931348623157083e289", std::numeric_limits<double>::max(), "", clear},
         NumberCase{"1.7976931348623158e308", inf, "", clear}, NumberCase{"1e400", inf, "", clear},
         NumberCase{"-1e400", -inf, "", clear}, NumberCase{"1e999999999999999", inf, "", clear},
         NumberCase{"4e-324", std::numeric_limits<double>::denorm_min(), "", clear},
@@ -128,8 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"-0.000e99999", -0.0, "", clear},
         NumberCase{std::string(6000, '9'), inf, "", clear},
         NumberCase{"0." + std::string(100000, '0') + "1", 0.0, "", clear},
+        // The exponent stops taking digits at 49320: 60000 is taken whole, 493200 as 49320,
+        // which 49320 fraction digits bring back to 1.
+        NumberCase{"0." + std::string(6000, '0') + "1e60000", inf, "", clear},
+        NumberCase{"0." + std::string(49319, '0') + "1e493200", 1.0, "", clear},
         // Digits that overflow over a power that overflows: no number, nothing stored.
-        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}));
+        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear},
+        NumberCase{"1." + std::string(60000, '1') + "e55000", std::nullopt, "", clear}));
 
 struct WordCase {
   std::string input;
@@ -139,7 +154,7 @@ struct WordCase {
 };
 
 void PrintTo(const WordCase& c, std::ostream* os) {
-  *os << ::testing::PrintToString(c.input.substr(0, 40));
+  *os << shownInput(c.input);
 }
 
 class ReadWordTest : public ::testing::TestWithParam<WordCase> {};
@@ -162,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Words, ReadWordTest,
                                            WordCase{"apples", "apples", "", atEndOnly},
                                            WordCase{"", "", "", failedAtEnd},
                                            WordCase{"\n\n  \t", "", "", failedAtEnd},
-                                           WordCase{"12.5abc", "12.5abc", "", atEndOnly}));
+                                           WordCase{"12.5abc", "12.5abc", "", atEndOnly},
+                                           // 0xFF is a byte of the word, not the end of input.
+                                           WordCase{"\xFF\xFE\n", "\xFF\xFE", "\n", clear}));
 
 // A word longer than 19 bytes is consumed whole and kept to its first 19 bytes, less any
 // UTF-8 sequence that would be split.
@@ -176,6 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{std::string(16, 'a') + "\xF0\x9F\x98\x80\n", std::string(16, 'a'), "\n", clear},
         WordCase{std::string(17, 'a') + "\xC3\xA9xyz", std::string(17, 'a') + "\xC3\xA9", "",
                  atEndOnly},
+        // Lead bytes at the ends of their ranges start sequences too; after the cut, the rest of
+        // the word is dropped.
+        WordCase{std::string(18, 'a') + "\xDF\xBFxyz\n", std::string(18, 'a'), "\n", clear},
+        WordCase{std::string(17, 'a') + "\xE0\xA4\x85\n", std::string(17, 'a'), "\n", clear},
+        WordCase{std::string(16, 'a') + "\xF7\xBF\xBF\xBF\n", std::string(16, 'a'), "\n", clear},
+        // A whole sequence before a stray continuation byte, and a lead byte before a byte that
+        // continues nothing, are kept.
+        WordCase{std::string(17, 'a') + "\xC3\xA9\x80\n", std::string(17, 'a') + "\xC3\xA9", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xC3x\n", std::string(18, 'a') + "\xC3", "\n", clear},
         WordCase{std::string(30, '\x80') + "\n", std::string(19, '\x80'), "\n", clear},
         WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}));
 
@@ -206,6 +233,16 @@ TEST(ReadTest, DoesNothingOnceAReadHasFailed) {
   EXPECT_STREQ(word, "");
   EXPECT_EQ(number, untouched);
   EXPECT_EQ(console.source.reads(), 1u);
+}
+
+TEST(ReadTest, DoesNothingOnceAWordMetTheEnd) {
+  Console console(std::vector<std::string>{"apples"});
+  char word[20];
+  readWord(console.in, word);
+  double number = untouched;
+  EXPECT_FALSE(readNumber(console.in, number));
+  EXPECT_FALSE(console.in.failed());
+  EXPECT_TRUE(console.in.atEnd());
 }
 
 TEST(ReadTest, NumberAtTheVeryEndSucceedsAndTheNextReadMeetsTheEnd) {

@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // The estimate falls one short, so the sixth decimal is cut, not rounded.
                       FormatCase{123456789, "1.234567e+08"},
                       // The rounding carry adds an integer digit.
-                      FormatCase{9999999.9999999, "10000000"}, FormatCase{0.0001, "0.0001"},
+                      FormatCase{9999999.9999999, "10000000"},
+                      // The mantissa and its rounding term sum to exactly 10.
+                      FormatCase{99999995, "1e+08"}, FormatCase{0.0001, "0.0001"},
                       FormatCase{0.0002, "0.0002"}, FormatCase{0.00009999, "9.999e-05"},
                       FormatCase{0.00001, "1e-05"}, FormatCase{0.001234567, "0.001235"},
                       FormatCase{0.12345678, "0.123457"}, FormatCase{3.14159265358979, "3.141593"},

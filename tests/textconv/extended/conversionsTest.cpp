@@ -26,7 +26,9 @@ TEST(ConversionsTest, DoublesBecomeExtendedExactly) {
   EXPECT_TRUE(sameBits(Extended::fromDouble(-0.0), Extended().negated()));
   EXPECT_TRUE(sameBits(Extended::fromDouble(-std::numeric_limits<double>::infinity()),
                        Extended::infinity().negated()));
-  EXPECT_TRUE(Extended::fromDouble(std::numeric_limits<double>::quiet_NaN()).isNaN());
+  const Extended nan = Extended::fromDouble(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_TRUE(nan.isNaN());
+  EXPECT_FALSE(nan.isInfinite());
 }
 
 TEST(ConversionsTest, IntegersBecomeExtendedExactly) {
@@ -75,6 +77,8 @@ TEST(ConversionsTest, TruncatesTowardZero) {
   EXPECT_EQ(Extended::fromDouble(0.999).truncateToInteger(), 0);
   EXPECT_EQ(Extended::fromDouble(0x1p62).truncateToInteger(), std::int64_t{1} << 62);
   EXPECT_EQ(Extended::fromDouble(0x1p63).truncateToInteger(),
+            std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(Extended::fromDouble(0x1.8p63).truncateToInteger(),
             std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(Extended::infinity().truncateToInteger(), std::numeric_limits<std::int64_t>::min());
 }

@@ -52,6 +52,14 @@ TEST(WideIntegerTest, DivisionByReciprocalIsDivision) {
     ASSERT_EQ(actual.quotient, expected.quotient) << n.high << ":" << n.low << " / " << d;
     ASSERT_EQ(actual.remainder, expected.remainder) << n.high << ":" << n.low << " / " << d;
   }
+  // An exact quotient whose estimate falls one short: the remainder is the divisor itself
+  // before the second correction.
+  const std::uint64_t tenThousand = 0x9c40'0000'0000'0000;  // 10^4 with its top bit set
+  const std::uint64_t quotient = ~std::uint64_t{0} - 4;
+  const wide::Division exact = wide::divideByReciprocal(wide::multiply(quotient, tenThousand),
+                                                        tenThousand, wide::reciprocal(tenThousand));
+  EXPECT_EQ(exact.quotient, quotient);
+  EXPECT_EQ(exact.remainder, 0u);
 }
 
 TEST(WideIntegerTest, ShiftRightKeepsWhetherAnythingWasLost) {
@@ -63,6 +71,7 @@ TEST(WideIntegerTest, ShiftRightKeepsWhetherAnythingWasLost) {
   EXPECT_EQ(wide::shiftRightSticky(x, 500), (UInt128{0, 1}));
   EXPECT_EQ(wide::shiftRightSticky(UInt128{2, 0}, 65), (UInt128{0, 1}));
   EXPECT_EQ(wide::shiftRightSticky(UInt128{3, 0}, 65), (UInt128{0, 1}));
+  EXPECT_EQ(wide::shiftRightSticky(UInt128{0, 1}, 65), (UInt128{0, 1}));
 }
 
 }  // namespace
