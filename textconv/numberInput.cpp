@@ -11,7 +11,9 @@
 namespace vorla {
 namespace {
 
-// The exponent takes no more digits from here on: every scale it can still reach overflows.
+// The exponent takes no more digits from here on, so that no digit string can overflow it. For
+// an answer with fewer fraction digits than this, every scale it could still reach over- or
+// underflows the format; an answer with more is scaled with the exponent as it stopped.
 constexpr std::int32_t exponentLimit = 49320;
 // Far beyond any count at which the scaling power still matters, so the cap changes no result.
 constexpr std::int64_t fractionDigitLimit = 1'000'000'000;
