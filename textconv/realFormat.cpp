@@ -10,21 +10,17 @@
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/extended/powerOfTen.hpp"
+#include "textconv/roundingHalves.hpp"
 
 namespace vorla {
 namespace {
 
 constexpr int precision = 6;
 
-// Entry k is half a unit of the k-th decimal after the first, as the nearest double widened:
-// not the exact power of ten, so a value half-way between two texts goes whichever way this
-// sum takes it.
-constexpr std::array<Extended, 21> roundingTable = [] {
-  constexpr double nearest[] = {0.5,   0.05,  0.005, 5e-4,  5e-5,  5e-6,  5e-7,
-                                5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
-                                5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21};
-  std::array<Extended, 21> table;
-  for (std::size_t k = 0; k < table.size(); ++k) table[k] = Extended::fromDouble(nearest[k]);
+// Entry k is roundingHalves[k] widened.
+constexpr std::array<Extended, roundingHalves.size()> roundingTable = [] {
+  std::array<Extended, roundingHalves.size()> table;
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = Extended::fromDouble(roundingHalves[k]);
   return table;
 }();
 
@@ -117,23 +113,20 @@ char* writeDecimals(std::uint32_t decimals, char* out) {
   return out + 1 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
-// Step 6 in fixed notation: n = exponent + 1 integer digits (or one "0" when there are none),
-// then the decimals, of which those before the first digit of a value below 0.1 are zeros.
-char* writeFixed(Decimal decimal, char* out) {
-  const int n = decimal.exponent + 1;
+// Step 6 in fixed notation, from its n + 6 digits: n = exponent + 1 integer digits (or one "0"
+// when there are none), then the decimals, of which those before the first digit of a value
+// below 0.1 are zeros.
+char* writeFixed(std::uint64_t digits, int n, char* out) {
   if (n <= 0) {
     *out++ = '0';
-    return writeDecimals(static_cast<std::uint32_t>(takeDigits(decimal.mantissa, precision + n)),
-                         out);
+  } else {
+    out = writeDigits(static_cast<std::uint32_t>(digits / sixDigits), n, out);
   }
-  const std::uint64_t digits = takeDigits(decimal.mantissa, n + precision);
-  out = writeDigits(static_cast<std::uint32_t>(digits / sixDigits), n, out);
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
-// Step 6 in exponent notation: one digit, the point and six decimals.
-char* writeMantissa(Decimal decimal, char* out) {
-  const std::uint64_t digits = takeDigits(decimal.mantissa, 1 + precision);
+// Step 6 in exponent notation, from its seven digits: one digit, the point and six decimals.
+char* writeMantissa(std::uint64_t digits, char* out) {
   *out++ = static_cast<char>('0' + digits / sixDigits);
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
@@ -150,14 +143,6 @@ char* writeExponent(int exponent, char* out) {
   *out = static_cast<char>('0' + magnitude / 100 % 10);
   writePair(below100, out + hundreds);
   return out + 2 + hundreds;
-}
-
-// The sign leads the text, so it is written first, though the classification of step 1 decides
-// it. It is written in any case and kept or not, as the value's sign is unpredictable; returns
-// where the rest of the text goes.
-char* writeSign(double value, char* out) {
-  *out = '-';
-  return out + static_cast<int>(value < 0);
 }
 
 char* writeWord(const char* word, char* out) {
@@ -184,7 +169,7 @@ char* formatRealByScaling(double value, char* first) {
   if (std::isnan(value)) return writeWord("nan", first);
   char* out = writeSign(value, first);
   if (std::isinf(value)) return writeWord("inf", out);
-  if (value == 0) return writeFixed(Decimal{}, out);
+  if (value == 0) return writeDigitsText({0, 0, true, true}, out);
 
   // Steps 2 and 3: estimate the decimal exponent and scale the magnitude to a mantissa.
   Decimal decimal = scaleToMantissa(Extended::fromDouble(std::fabs(value)));
@@ -192,10 +177,21 @@ char* formatRealByScaling(double value, char* first) {
   const bool fixed = decimal.exponent >= -4 && decimal.exponent <= precision;
   // Step 5: round at the sixth decimal of the value (fixed) or of the mantissa (exponent).
   roundAt(decimal, fixed ? decimal.exponent + precision : precision);
-  // Steps 6 to 8: digits, stripped of trailing zeros, and the exponent part.
-  if (fixed) return writeFixed(decimal, out);
-  const int exponent = decimal.exponent;
-  return writeExponent(exponent, writeMantissa(decimal, out));
+  // Step 6: the digits, n + 6 of them in fixed notation, 7 in exponent notation.
+  const int count = fixed ? decimal.exponent + 1 + precision : 1 + precision;
+  const std::uint64_t digits = takeDigits(decimal.mantissa, count);
+  // Steps 7 and 8: the text, stripped of trailing zeros, and the exponent part.
+  return writeDigitsText({digits, decimal.exponent, fixed, true}, out);
+}
+
+char* writeSign(double value, char* out) {
+  *out = '-';
+  return out + static_cast<int>(value < 0);
+}
+
+char* writeDigitsText(FormatDigits digits, char* out) {
+  if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
+  return writeExponent(digits.exponent, writeMantissa(digits.digits, out));
 }
 
 char* formatReal(double value, char* first) {
@@ -207,6 +203,10 @@ char* formatReal(double value, char* first) {
   const bool whole = (exponent < 24) & ((bits << (11 + (exponent & 31))) == 0);
   if (whole)
     return writeWhole(static_cast<std::uint32_t>(std::fabs(value)), writeSign(value, first));
+  // Any other value from its exact digits, unless they are too near a rounding boundary to
+  // tell the extended algorithm's digits.
+  const FormatDigits digits = exactDigits(std::fabs(value));
+  if (digits.decided) return writeDigitsText(digits, writeSign(value, first));
   return formatRealByScaling(value, first);
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "textconv/exactDigits.hpp"
+
 namespace vorla {
 
 // No text is longer: a sign, eight integer digits, the point and six decimals.
@@ -17,8 +19,16 @@ char* formatReal(double value, char* first);
 
 std::string formatReal(double value);
 
+// The sign of a negative value, and where the rest of its text goes. It is written in any case
+// and kept or not, as the value's sign is unpredictable.
+char* writeSign(double value, char* first);
+
+// The text of a positive value from its digits, as exactDigits decides them.
+char* writeDigitsText(FormatDigits digits, char* first);
+
 // The same text, always by scaling and rounding in extended arithmetic, without formatReal's
-// shortcut for whole numbers; kept apart for the tests that show the shortcut agrees with it.
+// shortcuts (whole numbers, exact digits): the faithful algorithm, which formatReal falls back
+// to, kept apart for the tests that show the shortcuts agree with it.
 char* formatRealByScaling(double value, char* first);
 
 }  // namespace vorla
