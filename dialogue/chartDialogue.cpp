@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "textconv/countingText.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {
@@ -29,21 +30,21 @@ char* append(char* out, Unit unit) {
 }
 
 // Room for the longest line: two numbers, the unit's buffer twice, and the texts between.
-constexpr std::size_t chartLineCapacity =
-    2 * realTextCapacity + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
+constexpr std::size_t chartLineRoom =
+    2 * realTextRoom + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
 
-// The line is put together first and written once, so that a terminal shows it whole and a
-// pipe gets it with one copy.
-void writeChartLine(ConsoleOutput& out, double value, Unit unit, double Vorla) {
-  char line[chartLineCapacity];
-  char* next = formatReal(value, line);
+// The line is made in place in the output, and taken whole, so that a terminal shows it whole
+// and a pipe gets it without a copy. Its left number comes from the one before where it can.
+void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit unit, double Vorla) {
+  char* const line = out.room(chartLineRoom);
+  char* next = left.write(value, line);
   next = append(next, unit);
   next = append(next, " = ");
   next = formatReal(value * Vorla, next);
   next = append(next, "Vorla-");
   next = append(next, unit);
   next = append(next, "!\n");
-  out.write({line, static_cast<std::size_t>(next - line)});
+  out.take(next);
 }
 
 }  // namespace
@@ -76,8 +77,9 @@ DialogueOutcome runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
       // Stops early when nobody can read the chart any more, and where adding one no longer
       // moves the running value (from 2^53 on), which would otherwise repeat for ever.
       const Unit unitText{unit, std::strlen(unit)};
+      CountingText left;
       while (inputLow <= inputHigh && out.good()) {
-        writeChartLine(out, inputLow, unitText, Vorla);
+        writeChartLine(out, left, inputLow, unitText, Vorla);
         const double next = inputLow + 1;
         if (next == inputLow) break;
         inputLow = next;

@@ -7,6 +7,7 @@
 
 #include "textconv/decimalExponent.hpp"
 #include "textconv/extended/wideInteger.hpp"
+#include "textconv/integerPowersOfTen.hpp"
 #include "textconv/roundingHalves.hpp"
 #include "textconv/settledDecimalExponent.hpp"
 #include "textconv/widePowersOfTen.hpp"
@@ -57,12 +58,6 @@ using wide::UInt128;
 
 constexpr std::size_t lastRoundingIndex = 12;  // fixed notation's q = 6
 
-constexpr std::array<std::uint64_t, 20> powersOfTen64 = [] {
-  std::array<std::uint64_t, 20> powers{1};
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
 // T x 10^k for each k, a fraction near one half, truncated to units of 2^-64. The double T is
 // t x 2^f, so that T x 10^k = t x 5^k x 2^(f + k): t x 5^k fits 128 bits for k <= 12.
 constexpr std::array<std::uint64_t, lastRoundingIndex + 1> halvesInLastPlace = [] {
@@ -88,8 +83,8 @@ struct Margins {
 constexpr Margins margins = [] {
   Margins m{};
   for (std::size_t k = 0; k <= lastRoundingIndex; ++k) {
-    m.exactPower[k] = 128 * powersOfTen64[k] + 3;
-    m.roundedPower[k] = 8192 * powersOfTen64[k] + 3;
+    m.exactPower[k] = 128 * integerPowersOfTen[k] + 3;
+    m.roundedPower[k] = 8192 * integerPowersOfTen[k] + 3;
   }
   return m;
 }();
@@ -130,7 +125,7 @@ FormatDigits exactDigits(double magnitude) {
                                    : margins.roundedPower[k];
   const std::uint64_t integer = y.high;
   const std::uint64_t fraction = y.low;
-  const bool carry = integer >= powersOfTen64[k + 1];
+  const bool carry = integer >= integerPowersOfTen[k + 1];
   FormatDigits result{integer, exponent + static_cast<int>(carry), fixed, false};
   const bool justAbove = fraction <= margin;
   const bool justBelow = fraction >= 0 - margin;
@@ -142,7 +137,7 @@ FormatDigits exactDigits(double magnitude) {
   } else {
     result.decided = !(justAbove || justBelow);
   }
-  result.decided &= integer >= powersOfTen64[k];
+  result.decided &= integer >= integerPowersOfTen[k];
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "textconv/decimalExponent.hpp"
+#include "textconv/digitWords.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/extended/powerOfTen.hpp"
@@ -63,53 +64,24 @@ void roundAt(Decimal& decimal, int k) {
   }
 }
 
-constexpr char digitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-char* writePair(std::uint32_t pair, char* out) {
-  std::memcpy(out, &digitPairs[2 * pair], 2);
-  return out + 2;
-}
-
-// Trailing zero digits of each pair: 2 for 00, 1 for 10, 20, ... 90, else 0.
-constexpr std::array<std::uint8_t, 100> pairTrailingZeros = [] {
-  std::array<std::uint8_t, 100> zeros{};
-  for (int pair = 0; pair < 100; pair += 10) zeros[pair] = pair == 0 ? 2 : 1;
-  return zeros;
-}();
-
-// The six decimals of a value below 10^6, leading zeros included; returns how many of them
-// are trailing zeros, found from the three pairs without a branch on the digits.
-int writeSixDigits(std::uint32_t digits, char* out) {
-  const std::uint32_t first = digits / 10000;
-  const std::uint32_t low = digits % 10000;
-  const std::uint32_t second = low / 100;
-  const std::uint32_t third = low % 100;
-  writePair(third, writePair(second, writePair(first, out)));
-  const int zerosFirst = pairTrailingZeros[first];
-  const int zerosSecond = pairTrailingZeros[second] + (second == 0 ? zerosFirst : 0);
-  return pairTrailingZeros[third] + (third == 0 ? zerosSecond : 0);
-}
-
-// The count (1 to 8) lowest decimal digits of digits (below 10^8), leading zeros included.
-// All eight are made in four pairs and the wanted ones moved with one fixed-size copy; that
-// writes up to eight characters at out, which every caller has room for.
+// The count (1 to 8) lowest decimal digits of digits (below 10^8), leading zeros included, in
+// one eight-byte store: writes eight bytes at out.
 char* writeDigits(std::uint32_t digits, int count, char* out) {
-  char eight[16] = {};
-  const std::uint32_t high = digits / 10000;
-  const std::uint32_t low = digits % 10000;
-  writePair(low % 100, writePair(low / 100, writePair(high % 100, writePair(high / 100, eight))));
-  std::memcpy(out, eight + 8 - count, 8);
+  const std::uint64_t word = digitWords::digitsOf(digits) >> (8 * (8 - count));
+  digitWords::store(digitWords::characters(word), out);
   return out + count;
 }
 
 // The point and six decimals, less their trailing zeros, and less the point where nothing
-// follows it (step 7, stripping, done as the decimals are written).
+// follows it (step 7, stripping, done as the decimals are written); writes nine bytes at out.
+// Of the eight digits of decimals the first two are zeros, so their word has a digit in its
+// top byte unless the sixth decimal is 0, and the count of its top zero bytes is the count of
+// trailing zeros; the second digit is marked so that it counts no more than six.
 char* writeDecimals(std::uint32_t decimals, char* out) {
+  const std::uint64_t digits = digitWords::digitsOf(decimals);
+  const int zeros = std::countl_zero(digits | 0x100) / 8;
   *out = '.';
-  const int zeros = writeSixDigits(decimals, out + 1);
+  digitWords::store(digitWords::characters(digits >> 16), out + 1);
   return out + 1 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
@@ -125,24 +97,41 @@ char* writeFixed(std::uint64_t digits, int n, char* out) {
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
-// Step 6 in exponent notation, from its seven digits: one digit, the point and six decimals.
+// Step 6 in exponent notation, from its seven digits: one digit, the point and six decimals,
+// stripped as in writeDecimals, all in one eight-byte store, which writes eight bytes at out.
 char* writeMantissa(std::uint64_t digits, char* out) {
-  *out++ = static_cast<char>('0' + digits / sixDigits);
-  return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
+  const std::uint64_t eight = digitWords::digitsOf(static_cast<std::uint32_t>(digits));
+  const int zeros = std::countl_zero(eight | 0x100) / 8;
+  // The leading 0 of the eight digits gives way to the first digit, and that to the point.
+  const std::uint64_t characters = digitWords::characters(eight);
+  digitWords::store(
+      (characters >> 8 & 0xff) | std::uint64_t{'.'} << 8 | (characters & ~std::uint64_t{0xffff}),
+      out);
+  return out + 2 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
-// Step 8: the exponent part. The hundreds digit is there or not without a branch: which it is
-// varies from value to value.
+// Step 8: the exponent part, "e", the sign and at least two digits, for every exponent that a
+// double's text has: a table of them, each in the bytes of a word, the first byte lowest.
+constexpr int lowestExponent = -324;
+constexpr int highestExponent = 308;
+constexpr std::array<std::uint64_t, highestExponent - lowestExponent + 1> exponentParts = [] {
+  std::array<std::uint64_t, highestExponent - lowestExponent + 1> parts{};
+  for (int exponent = lowestExponent; exponent <= highestExponent; ++exponent) {
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::uint64_t part = 'e' | std::uint64_t(exponent < 0 ? '-' : '+') << 8;
+    int at = 2;
+    if (magnitude >= 100) part |= std::uint64_t('0' + magnitude / 100) << (8 * at++);
+    part |= std::uint64_t('0' + magnitude / 10 % 10) << (8 * at++);
+    part |= std::uint64_t('0' + magnitude % 10) << (8 * at);
+    parts[static_cast<std::size_t>(exponent - lowestExponent)] = part;
+  }
+  return parts;
+}();
+
+// Writes eight bytes at out.
 char* writeExponent(int exponent, char* out) {
-  *out++ = 'e';
-  *out++ = exponent < 0 ? '-' : '+';
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude >= 1000) *out++ = static_cast<char>('0' + magnitude / 1000 % 10);
-  const auto below100 = static_cast<std::uint32_t>(magnitude % 100);
-  const int hundreds = static_cast<int>(magnitude >= 100);
-  *out = static_cast<char>('0' + magnitude / 100 % 10);
-  writePair(below100, out + hundreds);
-  return out + 2 + hundreds;
+  digitWords::store(exponentParts[static_cast<std::size_t>(exponent - lowestExponent)], out);
+  return out + 4 + static_cast<int>(exponent <= -100 || exponent >= 100);
 }
 
 char* writeWord(const char* word, char* out) {
@@ -211,7 +200,7 @@ char* formatReal(double value, char* first) {
 }
 
 std::string formatReal(double value) {
-  char text[realTextCapacity];
+  char text[realTextRoom];
   return std::string(text, formatReal(value, text));
 }
 

@@ -12,9 +12,12 @@ namespace vorla {
 
 // No text is longer: a sign, eight integer digits, the point and six decimals.
 inline constexpr std::size_t realTextCapacity = 16;
+// The room that writing a text takes: digits are written eight bytes at a time, so the bytes
+// just after the text may be written too.
+inline constexpr std::size_t realTextRoom = 24;
 
-// Writes the text of value at first, which must have room for realTextCapacity characters;
-// returns one past its last character. Infinities are "inf" and "-inf", a NaN is "nan".
+// Writes the text of value at first, which must have room for realTextRoom bytes; returns one
+// past its last character. Infinities are "inf" and "-inf", a NaN is "nan".
 char* formatReal(double value, char* first);
 
 std::string formatReal(double value);

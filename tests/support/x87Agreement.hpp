@@ -86,7 +86,7 @@ inline void checkArithmetic(CaseSource& source, Tally& tally) {
 
 inline void checkFormat(CaseSource& source, Tally& tally) {
   const double value = spreadDouble(source);
-  char text[realTextCapacity];
+  char text[realTextRoom];
   const std::string software(text, formatReal(value, text));
   const std::string x87 = oracle::formatReal(value);
   char shown[32];

@@ -21,7 +21,7 @@ namespace {
 constexpr double Vorla = 5555.55;
 
 std::string faithfulText(double value) {
-  char text[realTextCapacity];
+  char text[realTextRoom];
   return {text, formatRealByScaling(value, text)};
 }
 
@@ -30,7 +30,7 @@ std::string faithfulText(double value) {
 ::testing::AssertionResult agrees(double value) {
   const std::string faithful = faithfulText(value);
   const FormatDigits digits = exactDigits(std::fabs(value));
-  char text[realTextCapacity];
+  char text[realTextRoom];
   const std::string exact(text,
                           digits.decided ? writeDigitsText(digits, writeSign(value, text)) : text);
   char shown[32];
