@@ -1,11 +1,9 @@
 #include "textconv/countingText.hpp"
 
-#include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
-#include "textconv/digitWords.hpp"
 #include "textconv/exactDigits.hpp"
 #include "textconv/integerPowersOfTen.hpp"
 #include "textconv/realFormat.hpp"
@@ -16,10 +14,6 @@ namespace {
 constexpr double steppedFrom = 1;
 constexpr double steppedBelow = 16777216;  // 2^24: fixed notation below it
 
-std::uint64_t binadeOf(double value) {
-  return std::bit_cast<std::uint64_t>(value) >> 52;
-}
-
 }  // namespace
 
 // v + 1 in the binade of v, for v >= 1, is exact, and has the same estimate of the decimal
@@ -28,29 +22,19 @@ std::uint64_t binadeOf(double value) {
 // exact digits of v were decided, so are those of v + 1, and they are those of v plus 10^6: its
 // text is the text of v with one added to the integer part. Those digits hold whatever the
 // extended algorithm's rounding did to v, so this holds for fractional values too.
-char* CountingText::write(double value, char* out) {
-  if (value == last_ + 1 && binadeOf(value) == binadeOf(last_)) {
-    ++integer_;
-    // From 9...9 to 10...0: one more digit.
-    integerDigits_ +=
-        static_cast<int>(integer_ == integerPowersOfTen[static_cast<std::size_t>(integerDigits_)]);
-  } else {
-    last_ = std::numeric_limits<double>::quiet_NaN();
-    if (!(value >= steppedFrom && value < steppedBelow)) return formatReal(value, out);
-    const FormatDigits digits = exactDigits(value);
-    if (!digits.decided) return formatRealByScaling(value, out);
-    char text[realTextRoom];
-    const char* const end = writeDigitsText(digits, text);
-    integer_ = static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[6]);
-    integerDigits_ = digits.exponent + 1;
-    std::memcpy(&decimals_, text + integerDigits_, sizeof decimals_);
-    decimalsLength_ = static_cast<int>(end - text) - integerDigits_;
-  }
+char* CountingText::writeAfresh(double value, char* out) {
+  last_ = std::numeric_limits<double>::quiet_NaN();
+  if (!(value >= steppedFrom && value < steppedBelow)) return formatReal(value, out);
+  const FormatDigits digits = exactDigits(value);
+  if (!digits.decided) return formatRealByScaling(value, out);
+  char text[realTextRoom];
+  const char* const end = writeDigitsText(digits, text);
   last_ = value;
-  const std::uint64_t integer = digitWords::digitsOf(integer_) >> (8 * (8 - integerDigits_));
-  digitWords::store(digitWords::characters(integer), out);
-  std::memcpy(out + integerDigits_, &decimals_, sizeof decimals_);
-  return out + integerDigits_ + decimalsLength_;
+  integer_ = static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[6]);
+  integerDigits_ = digits.exponent + 1;
+  std::memcpy(&decimals_, text + integerDigits_, sizeof decimals_);
+  decimalsLength_ = static_cast<int>(end - text) - integerDigits_;
+  return writeText(out);
 }
 
 }  // namespace vorla

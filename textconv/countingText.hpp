@@ -2,24 +2,52 @@
 // before where that is exact: the chart's left number.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+
+#include "textconv/digitWords.hpp"
+#include "textconv/integerPowersOfTen.hpp"
 
 namespace vorla {
 
 class CountingText {
  public:
   // Writes the text of value at out, which must have room for realTextRoom bytes; returns one
-  // past its last character.
-  char* write(double value, char* out);
+  // past its last character. One more than the last value, in the same binade, is stepped
+  // (countingText.cpp says when that is exact); any other is written afresh.
+  char* write(double value, char* out) {
+    if (value == last_ + 1 && binadeOf(value) == binadeOf(last_)) [[likely]] {
+      last_ = value;
+      ++integer_;
+      // From 9...9 to 10...0: one more digit.
+      integerDigits_ += static_cast<int>(
+          integer_ == integerPowersOfTen[static_cast<std::size_t>(integerDigits_)]);
+      return writeText(out);
+    }
+    return writeAfresh(value, out);
+  }
 
  private:
+  static std::uint64_t binadeOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 52; }
+
+  char* writeAfresh(double value, char* out);
+
+  // The integer part in one store, then the bytes after it.
+  char* writeText(char* out) const {
+    const std::uint64_t integer = digitWords::digitsOf(integer_) >> (8 * (8 - integerDigits_));
+    digitWords::store(digitWords::characters(integer), out);
+    std::memcpy(out + integerDigits_, &decimals_, sizeof decimals_);
+    return out + integerDigits_ + decimalsLength_;
+  }
+
   // The value whose text the members below hold, where the next one's can be stepped from it;
   // a NaN, which nothing equals, where it cannot.
   double last_ = std::numeric_limits<double>::quiet_NaN();
   // The text as its integer part, held as a number, and the characters after it (the point and
-  // the decimals, or nothing), kept in the bytes of a word, the first byte lowest. The integer
-  // part is written afresh each time, with one store, as are the decimals.
+  // the decimals, or nothing), kept as they lie in memory.
   std::uint32_t integer_ = 0;
   int integerDigits_ = 0;
   std::uint64_t decimals_ = 0;

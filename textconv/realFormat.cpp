@@ -8,6 +8,7 @@
 
 #include "textconv/decimalExponent.hpp"
 #include "textconv/digitWords.hpp"
+#include "textconv/exactDigits.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/extended/powerOfTen.hpp"
@@ -151,6 +152,12 @@ char* writeWhole(std::uint32_t whole, char* out) {
   return writeDigits(whole, count, out);
 }
 
+// Steps 6 to 8 from the digits.
+char* writeText(FormatDigits digits, char* out) {
+  if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
+  return writeExponent(digits.exponent, writeMantissa(digits.digits, out));
+}
+
 }  // namespace
 
 char* formatRealByScaling(double value, char* first) {
@@ -158,7 +165,7 @@ char* formatRealByScaling(double value, char* first) {
   if (std::isnan(value)) return writeWord("nan", first);
   char* out = writeSign(value, first);
   if (std::isinf(value)) return writeWord("inf", out);
-  if (value == 0) return writeDigitsText({0, 0, true, true}, out);
+  if (value == 0) return writeText({0, 0, true, true}, out);
 
   // Steps 2 and 3: estimate the decimal exponent and scale the magnitude to a mantissa.
   Decimal decimal = scaleToMantissa(Extended::fromDouble(std::fabs(value)));
@@ -170,17 +177,11 @@ char* formatRealByScaling(double value, char* first) {
   const int count = fixed ? decimal.exponent + 1 + precision : 1 + precision;
   const std::uint64_t digits = takeDigits(decimal.mantissa, count);
   // Steps 7 and 8: the text, stripped of trailing zeros, and the exponent part.
-  return writeDigitsText({digits, decimal.exponent, fixed, true}, out);
-}
-
-char* writeSign(double value, char* out) {
-  *out = '-';
-  return out + static_cast<int>(value < 0);
+  return writeText({digits, decimal.exponent, fixed, true}, out);
 }
 
 char* writeDigitsText(FormatDigits digits, char* out) {
-  if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
-  return writeExponent(digits.exponent, writeMantissa(digits.digits, out));
+  return writeText(digits, out);
 }
 
 char* formatReal(double value, char* first) {
@@ -195,7 +196,8 @@ char* formatReal(double value, char* first) {
   // Any other value from its exact digits, unless they are too near a rounding boundary to
   // tell the extended algorithm's digits.
   const FormatDigits digits = exactDigits(std::fabs(value));
-  if (digits.decided) return writeDigitsText(digits, writeSign(value, first));
+  if (digits.decided) [[likely]]
+    return writeText(digits, writeSign(value, first));
   return formatRealByScaling(value, first);
 }
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "textconv/exactDigits.hpp"
+#include "textconv/formatDigits.hpp"
 
 namespace vorla {
 
@@ -24,7 +24,10 @@ std::string formatReal(double value);
 
 // The sign of a negative value, and where the rest of its text goes. It is written in any case
 // and kept or not, as the value's sign is unpredictable.
-char* writeSign(double value, char* first);
+inline char* writeSign(double value, char* first) {
+  *first = '-';
+  return first + static_cast<int>(value < 0);
+}
 
 // The text of a positive value from its digits, as exactDigits decides them.
 char* writeDigitsText(FormatDigits digits, char* first);

@@ -10,7 +10,6 @@
 #include "textconv/consoleInput.cpp"
 #include "textconv/consoleOutput.cpp"
 #include "textconv/countingText.cpp"
-#include "textconv/exactDigits.cpp"
 #include "textconv/numberInput.cpp"
 #include "textconv/realFormat.cpp"
 #include "textconv/wordInput.cpp"
