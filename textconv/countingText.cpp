@@ -32,6 +32,7 @@ char* CountingText::writeAfresh(double value, char* out) {
   last_ = value;
   integer_ = static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[6]);
   integerDigits_ = digits.exponent + 1;
+  makeIntegerText();
   std::memcpy(&decimals_, text + integerDigits_, sizeof decimals_);
   decimalsLength_ = static_cast<int>(end - text) - integerDigits_;
   return writeText(out);

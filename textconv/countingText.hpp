@@ -22,9 +22,16 @@ class CountingText {
     if (value == last_ + 1 && binadeOf(value) == binadeOf(last_)) [[likely]] {
       last_ = value;
       ++integer_;
-      // From 9...9 to 10...0: one more digit.
-      integerDigits_ += static_cast<int>(
-          integer_ == integerPowersOfTen[static_cast<std::size_t>(integerDigits_)]);
+      // Nine times in ten the last digit goes up by one; otherwise the integer part is made
+      // afresh, maybe with one more digit.
+      const int lastDigit = 8 * (integerDigits_ - 1);
+      if ((integerText_ >> lastDigit & 0xff) != '9') [[likely]] {
+        integerText_ += std::uint64_t{1} << lastDigit;
+      } else {
+        integerDigits_ += static_cast<int>(
+            integer_ == integerPowersOfTen[static_cast<std::size_t>(integerDigits_)]);
+        makeIntegerText();
+      }
       return writeText(out);
     }
     return writeAfresh(value, out);
@@ -35,10 +42,14 @@ class CountingText {
 
   char* writeAfresh(double value, char* out);
 
+  void makeIntegerText() {
+    integerText_ =
+        digitWords::characters(digitWords::digitsOf(integer_) >> (8 * (8 - integerDigits_)));
+  }
+
   // The integer part in one store, then the bytes after it.
   char* writeText(char* out) const {
-    const std::uint64_t integer = digitWords::digitsOf(integer_) >> (8 * (8 - integerDigits_));
-    digitWords::store(digitWords::characters(integer), out);
+    digitWords::store(integerText_, out);
     std::memcpy(out + integerDigits_, &decimals_, sizeof decimals_);
     return out + integerDigits_ + decimalsLength_;
   }
@@ -46,10 +57,11 @@ class CountingText {
   // The value whose text the members below hold, where the next one's can be stepped from it;
   // a NaN, which nothing equals, where it cannot.
   double last_ = std::numeric_limits<double>::quiet_NaN();
-  // The text as its integer part, held as a number, and the characters after it (the point and
-  // the decimals, or nothing), kept as they lie in memory.
+  // The text as its integer part, held as a number and as characters, and the characters after
+  // it (the point and the decimals, or nothing), kept as they lie in memory.
   std::uint32_t integer_ = 0;
   int integerDigits_ = 0;
+  std::uint64_t integerText_ = 0;  // its characters, the first in the lowest byte
   std::uint64_t decimals_ = 0;
   int decimalsLength_ = 0;
 };

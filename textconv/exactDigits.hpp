@@ -16,7 +16,7 @@
 #include "textconv/integerPowersOfTen.hpp"
 #include "textconv/roundingHalves.hpp"
 #include "textconv/settledDecimalExponent.hpp"
-#include "textconv/widePowersOfTen.hpp"
+#include "textconv/truncatedPowersOfTen.hpp"
 // Why the exact digits are the extended algorithm's digits.
 //
 // Let v be the double, q its settled decimal exponent, mu = v / 10^q, k the rounding index
@@ -46,15 +46,17 @@
 //     are floor(S' x 10^(c-1) + e0 x 10^(c-2) + e1 x 10^(c-3)) for c digits and the two
 //     errors e0, e1: at most 8.8u x 10^k away, in units of Y.
 //  7. In all, the algorithm's digits are floor(Y') for a Y' (Y' / 10 in the exponent
-//     notation's carry) within E_k = (6589 + 20 + 8.8)u x 10^k < 8192u x 10^k of Y, or
-//     within 128u x 10^k for n <= 27. Where Y is farther than E_k from every integer (every
-//     multiple of 10 in that carry), floor(Y') = floor(Y): the exact digits are the
-//     algorithm's. Ties (Y an integer) and everything within E_k are left undecided.
-// Y itself is computed in 64.64 fixed point from a 128-bit power of ten truncated from the
-// exact one (widePowersOfTen.hpp) and the exact half truncated to 64 bits: Y - 3 units of
-// 2^-64 < computed Y <= Y, so the margin checked is E_k and 3 units more. The first digit
-// must not be 0 (Y >= 10^k): that makes S' >= 1 for step 6, and the integer part of exactly
-// exponent + 1 digits.
+//     notation's carry) within E_k of Y: E_k = (6589 + 20 + 8.8)u x 10^k < 6618u x 10^k, or
+//     86u x 10^k for n <= 27. Where Y is farther than E_k from every integer (every multiple
+//     of 10 in that carry), floor(Y') = floor(Y): the exact digits are the algorithm's. Ties
+//     (Y an integer) and everything within E_k are left undecided.
+// Y itself is computed in 64.64 fixed point with a 64-bit power of ten truncated from the exact
+// one (truncatedPowersOfTen.hpp: short by less than 2^-62 of it, so by less than 81u x 10^k in
+// Y < 20.2 x 10^k), the exact half truncated to 64 bits, and the product truncated once as it
+// is shifted: Y - 81u x 10^k - 2u < computed Y <= Y. So the margin checked from the computed Y
+// is 192u x 10^k + 3u, or 8192u x 10^k + 3u where the algorithm's power is rounded. The first
+// digit must not be 0 (Y >= 10^k): that makes S' >= 1 for step 6, and the integer part of
+// exactly exponent + 1 digits.
 
 namespace vorla {
 namespace exactDigitsSteps {
@@ -83,13 +85,11 @@ inline constexpr int largestExactPower = 27;
 
 // What the digits of the values of one settled exponent q are computed with: 10^p for p = 6
 // (fixed notation) or 6 - q, the shift that brings the product of a significand with it to
-// units of 2^-64, T x 10^k, the margin (E_k of the proof and the 3 units of the computed Y, in
-// units of 2^-64), and 10^k and 10^(k+1), below which the first digit would be 0 and from which
-// the rounding add carried. The margin is the one of rounded powers unless the estimate, q or
-// q + 1, is within 27 either way.
+// units of 2^-64, T x 10^k, the margin (in units of 2^-64), and 10^k and 10^(k+1), below which
+// the first digit would be 0 and from which the rounding add carried. The margin is the one of
+// rounded powers unless the estimate, q or q + 1, is within 27 either way.
 struct Scale {
-  std::uint64_t powerHigh = 0;
-  std::uint64_t powerLow = 0;
+  std::uint64_t power = 0;
   int shift = 0;  // less the binary exponent of the value
   bool fixed = false;
   std::uint64_t half = 0;
@@ -106,15 +106,14 @@ inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponen
   for (int q = lowestSettledExponent; q <= highestSettledExponent; ++q) {
     const bool fixed = q >= -4 && q <= 6;
     const auto k = static_cast<std::size_t>(fixed ? q + 6 : 6);
-    const WidePower& power = widePowerOfTen(fixed ? 6 : 6 - q);
+    const TruncatedPower& power = truncatedPowerOfTen(fixed ? 6 : 6 - q);
     const bool exactPower = q >= -largestExactPower && q <= largestExactPower;
     table[static_cast<std::size_t>(q - lowestSettledExponent)] = {
-        power.high,
-        power.low,
-        -(power.exponent + 65),
+        power.significand,
+        -(power.exponent + 1),
         fixed,
         halvesInLastPlace[k],
-        (exactPower ? 128 : 8192) * integerPowersOfTen[k] + 3,
+        (exactPower ? 192 : 8192) * integerPowersOfTen[k] + 3,
         integerPowersOfTen[k],
         integerPowersOfTen[k + 1]};
   }
@@ -126,12 +125,9 @@ inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponen
 inline FormatDigits digitsOf(std::uint64_t bits, std::uint64_t significand, int binaryExponent) {
   const int exponent = settledDecimalExponent(bits, estimateDecimalExponent(binaryExponent));
   const Scale& scale = scales[static_cast<std::size_t>(exponent - lowestSettledExponent)];
-  // Y = v x 10^p + T x 10^k in 64.64 fixed point: the top 128 bits of the significand's 192-bit
-  // product with the power, the lowest product's lower half dropped, shifted down to units of
-  // 2^-64 (by 17 to 58 places).
-  const UInt128 upper = wide::multiply(significand, scale.powerHigh);
-  const UInt128 lower = wide::multiply(significand, scale.powerLow);
-  const UInt128 product = wide::add(upper, {0, lower.high});
+  // Y = v x 10^p + T x 10^k in 64.64 fixed point: the significand's product with the power,
+  // shifted down to units of 2^-64 (by 19 to 58 places).
+  const UInt128 product = wide::multiply(significand, scale.power);
   const int shift = scale.shift - binaryExponent;
   const UInt128 y =
       wide::add({product.high >> shift, product.high << (64 - shift) | product.low >> shift},

@@ -141,17 +141,6 @@ char* writeWord(const char* word, char* out) {
   return out + length;
 }
 
-// The text of a whole number below 2^24 is its decimal digits: the scaling errs by far less
-// than the rounding term adds, so the digits come out exact and the decimals as zeros. The
-// tests compare this with the general algorithm on every such number.
-char* writeWhole(std::uint32_t whole, char* out) {
-  int count = 1;
-  for (const std::uint32_t power : {10, 100, 1000, 10000, 100000, 1000000, 10000000}) {
-    count += static_cast<int>(whole >= power);
-  }
-  return writeDigits(whole, count, out);
-}
-
 // Steps 6 to 8 from the digits.
 char* writeText(FormatDigits digits, char* out) {
   if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
@@ -185,16 +174,8 @@ char* writeDigitsText(FormatDigits digits, char* out) {
 }
 
 char* formatReal(double value, char* first) {
-  // A whole number from 1 to 2^24 - 1: a binary exponent from 0 to 23 and no fraction bit
-  // below the point. Both are tested at once from the bits, so that doubles of any kind cost
-  // one branch, and a predictable one wherever the values are alike.
-  const auto bits = std::bit_cast<std::uint64_t>(value) << 1;  // without the sign
-  const auto exponent = static_cast<std::uint32_t>(bits >> 53) - 1023;
-  const bool whole = (exponent < 24) & ((bits << (11 + (exponent & 31))) == 0);
-  if (whole)
-    return writeWhole(static_cast<std::uint32_t>(std::fabs(value)), writeSign(value, first));
-  // Any other value from its exact digits, unless they are too near a rounding boundary to
-  // tell the extended algorithm's digits.
+  // From the value's exact digits, unless they are too near a rounding boundary to tell the
+  // extended algorithm's digits.
   const FormatDigits digits = exactDigits(std::fabs(value));
   if (digits.decided) [[likely]]
     return writeText(digits, writeSign(value, first));

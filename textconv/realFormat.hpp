@@ -33,8 +33,8 @@ inline char* writeSign(double value, char* first) {
 char* writeDigitsText(FormatDigits digits, char* first);
 
 // The same text, always by scaling and rounding in extended arithmetic, without formatReal's
-// shortcuts (whole numbers, exact digits): the faithful algorithm, which formatReal falls back
-// to, kept apart for the tests that show the shortcuts agree with it.
+// exact digits: the faithful algorithm, which formatReal falls back to near rounding
+// boundaries, kept apart for the tests that show the exact digits agree with it.
 char* formatRealByScaling(double value, char* first);
 
 }  // namespace vorla

@@ -87,8 +87,9 @@ TEST(FormatRealBufferTest, WritesNoMoreThanItsCapacity) {
   EXPECT_EQ(formatReal(-16777215.999999).size(), realTextCapacity);
 }
 
-// Every whole number the shortcut takes, of either sign, against the general algorithm.
-TEST(FormatRealWholeNumberTest, ShortcutAgreesWithScalingOnEveryWholeNumberBelow2To24) {
+// Every whole number of fixed notation, of either sign: formatReal's exact digits against the
+// general algorithm.
+TEST(FormatRealWholeNumberTest, AgreesWithScalingOnEveryWholeNumberBelow2To24) {
   char shortcut[realTextRoom];
   char scaled[realTextRoom];
   for (std::int32_t whole = 0; whole < (1 << 24); ++whole) {

@@ -1,8 +1,7 @@
-// 10^p as a 128-bit significand and a binary exponent, for every p with which the exact digits
-// scale a double: the top 128 bits of the exact value, truncated. They are built while
-// compiling from exact big integers (5^p, and 2^960 / 5^-p divided down one 5 at a time), so
-// each entry is as close as 128 bits allow, whatever p, with no error carried from its
-// neighbours.
+// 10^p as a 64-bit significand and a binary exponent, for every p with which the exact digits
+// scale a double: the top 64 bits of the exact value, truncated. They are built while compiling
+// from exact big integers (5^p, and 2^960 / 5^-p divided down one 5 at a time), so each entry
+// is as close as 64 bits allow, whatever p, with no error carried from its neighbours.
 #pragma once
 
 #include <array>
@@ -14,18 +13,18 @@
 
 namespace vorla {
 
-// 10^p = (high x 2^64 + low) x 2^exponent x (1 + r), 0 <= r < 2^-126: high has its top bit set.
-struct WidePower {
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
+// 10^p = significand x 2^exponent x (1 + r), 0 <= r < 2^-62; the significand has its top bit
+// set.
+struct TruncatedPower {
+  std::uint64_t significand = 0;
   int exponent = 0;
 };
 
 // p = 6 - q for the decimal exponents q of doubles, -324 to 307 (and 6 in fixed notation).
-inline constexpr int lowestWidePower = -301;
-inline constexpr int highestWidePower = 330;
+inline constexpr int lowestTruncatedPower = -301;
+inline constexpr int highestTruncatedPower = 330;
 
-namespace widePowers {
+namespace truncatedPowers {
 
 // A natural number below 2^1024, lowest limb first: enough for 5^330 (767 bits) and for 2^960.
 struct Natural {
@@ -68,22 +67,23 @@ struct Natural {
   }
 };
 
-// The top 128 bits of n x 2^scale.
-constexpr WidePower topBits(const Natural& n, int scale) {
-  const int bottom = n.bitLength() - 128;
-  return {n.bitsFrom(bottom + 64), n.bitsFrom(bottom), bottom + scale};
+// The top 64 bits of n x 2^scale.
+constexpr TruncatedPower topBits(const Natural& n, int scale) {
+  const int bottom = n.bitLength() - 64;
+  return {n.bitsFrom(bottom), bottom + scale};
 }
 
-}  // namespace widePowers
+}  // namespace truncatedPowers
 
-inline constexpr std::array<WidePower, highestWidePower - lowestWidePower + 1> widePowersOfTen =
-    [] {
-      using widePowers::Natural;
-      std::array<WidePower, highestWidePower - lowestWidePower + 1> powers;
+inline constexpr std::array<TruncatedPower, highestTruncatedPower - lowestTruncatedPower + 1>
+    truncatedPowersOfTen = [] {
+      using truncatedPowers::Natural;
+      std::array<TruncatedPower, highestTruncatedPower - lowestTruncatedPower + 1> powers;
       Natural fives;  // 5^p: 10^p = 5^p x 2^p, exact
       fives.limbs[0] = 1;
-      for (int p = 0; p <= highestWidePower; ++p) {
-        powers[static_cast<std::size_t>(p - lowestWidePower)] = widePowers::topBits(fives, p);
+      for (int p = 0; p <= highestTruncatedPower; ++p) {
+        powers[static_cast<std::size_t>(p - lowestTruncatedPower)] =
+            truncatedPowers::topBits(fives, p);
         fives.multiply(5);
       }
       // floor(2^960 / 5^n), n = -p, each from the one before (floor(floor(x / 5) / 5) is
@@ -91,16 +91,16 @@ inline constexpr std::array<WidePower, highestWidePower - lowestWidePower + 1> w
       // n = 301, so the unit is far below the 128 bits kept.
       Natural reciprocal;
       reciprocal.limbs[15] = 1;
-      for (int n = 1; n <= -lowestWidePower; ++n) {
+      for (int n = 1; n <= -lowestTruncatedPower; ++n) {
         reciprocal.divide(5);
-        powers[static_cast<std::size_t>(-n - lowestWidePower)] =
-            widePowers::topBits(reciprocal, -960 - n);
+        powers[static_cast<std::size_t>(-n - lowestTruncatedPower)] =
+            truncatedPowers::topBits(reciprocal, -960 - n);
       }
       return powers;
     }();
 
-constexpr const WidePower& widePowerOfTen(int p) {
-  return widePowersOfTen[static_cast<std::size_t>(p - lowestWidePower)];
+constexpr const TruncatedPower& truncatedPowerOfTen(int p) {
+  return truncatedPowersOfTen[static_cast<std::size_t>(p - lowestTruncatedPower)];
 }
 
 }  // namespace vorla
