@@ -14,6 +14,8 @@
 #include "benchData.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/consoleOutput.hpp"
+#include "textconv/countingText.hpp"
+#include "textconv/exactDigits.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/realFormat.hpp"
@@ -21,6 +23,7 @@
 namespace vorla {
 
 std::vector<benchdata::Case> benchCases();
+std::vector<benchdata::Case> fallbackCases();
 
 namespace {
 
@@ -155,6 +158,71 @@ void formatAllBinades(benchmark::State& state) {
   benchdata::formatAllBinades(state, formatInto);
 }
 
+// The extended algorithm alone, as formatReal takes it near rounding boundaries.
+char* scalingInto(double value, char* text) {
+  return formatRealByScaling(value, text);
+}
+
+void scalingChart(benchmark::State& state) {
+  benchdata::formatChart(state, scalingInto);
+}
+
+void scalingAllBinades(benchmark::State& state) {
+  benchdata::formatAllBinades(state, scalingInto);
+}
+
+// The exact digits alone, on the chart's numbers and on doubles from all binades.
+char* exactDigitsInto(double value, char* text) {
+  const FormatDigits digits = exactDigits(std::fabs(value));
+  return text + digits.digits % 2 + static_cast<int>(digits.decided);
+}
+
+void exactDigitsChart(benchmark::State& state) {
+  benchdata::formatChart(state, exactDigitsInto);
+}
+
+void exactDigitsAllBinades(benchmark::State& state) {
+  benchdata::formatAllBinades(state, exactDigitsInto);
+}
+
+// The left numbers of a chart, counted up by one from line to line.
+void countingChart(benchmark::State& state) {
+  CountingText counting;
+  double value = 0.123456789;
+  char text[benchdata::textCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(counting.write(value, text));
+    benchmark::ClobberMemory();
+    value = value >= benchdata::chartHighEnd ? 0.123456789 : value + 1;
+  }
+}
+
+// How often a chart's numbers are left to the extended algorithm, as the dialogue writes them:
+// of the left numbers only those that the counting text writes afresh (where it cannot step
+// from the line before, as at every new binade), and every product. One iteration is a whole
+// chart; the counters are its numbers of each kind and those of them that fell back.
+void chartFallbacks(benchmark::State& state, double low, double high) {
+  for (auto _ : state) {
+    std::int64_t afresh = 0, leftFallbacks = 0, rightFallbacks = 0, lines = 0;
+    bool stepping = false;
+    for (double value = low, last = 0; value <= high; last = value, value += 1, ++lines) {
+      const bool stepped = stepping && value == last + 1 && std::ilogb(value) == std::ilogb(last) &&
+                           value < 16777216;
+      if (!stepped) {
+        const bool decided = exactDigits(value).decided;
+        ++afresh;
+        leftFallbacks += !decided;
+        stepping = decided && value >= 1 && value < 16777216;
+      }
+      rightFallbacks += !exactDigits(value * benchdata::vorlaFactor).decided;
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["leftAfresh"] = static_cast<double>(afresh);
+    state.counters["leftFallbacks"] = static_cast<double>(leftFallbacks);
+    state.counters["rightFallbacks"] = static_cast<double>(rightFallbacks);
+  }
+}
+
 class NoOutput final : public OutputSink {
  public:
   int write(const char*, std::size_t) override { return 0; }
@@ -210,9 +278,26 @@ std::vector<benchdata::Case> benchCases() {
       {"takeDigits13", takeThirteenDigits},
       {"formatReal/chart", formatChart},
       {"formatReal/allBinades", formatAllBinades},
+      {"formatRealByScaling/chart", scalingChart},
+      {"formatRealByScaling/allBinades", scalingAllBinades},
+      {"exactDigits/chart", exactDigitsChart},
+      {"exactDigits/allBinades", exactDigitsAllBinades},
+      {"countingText/chart", countingChart},
       {"readNumber/short", readNumbers<TextKind::shortNumber>},
       {"readNumber/long30", readNumbers<TextKind::longNumber>},
       {"readNumber/exponent", readNumbers<TextKind::withExponent>},
+  };
+}
+
+// The three charts of bench/chartSpeed.py, counted once each.
+std::vector<benchdata::Case> fallbackCases() {
+  return {
+      {"chartFallbacks/wholeNumbers",
+       [](benchmark::State& state) { chartFallbacks(state, 1, 2'000'000); }},
+      {"chartFallbacks/fractionalLowEnd",
+       [](benchmark::State& state) { chartFallbacks(state, 0.123456789, 2'000'000); }},
+      {"chartFallbacks/exponentNotation",
+       [](benchmark::State& state) { chartFallbacks(state, 100'000'000, 102'000'000); }},
   };
 }
 
