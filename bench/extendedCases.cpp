@@ -163,26 +163,10 @@ char* scalingInto(double value, char* text) {
   return formatRealByScaling(value, text);
 }
 
-void scalingChart(benchmark::State& state) {
-  benchdata::formatChart(state, scalingInto);
-}
-
-void scalingAllBinades(benchmark::State& state) {
-  benchdata::formatAllBinades(state, scalingInto);
-}
-
 // The exact digits alone, on the chart's numbers and on doubles from all binades.
 char* exactDigitsInto(double value, char* text) {
   const FormatDigits digits = exactDigits(std::fabs(value));
   return text + digits.digits % 2 + static_cast<int>(digits.decided);
-}
-
-void exactDigitsChart(benchmark::State& state) {
-  benchdata::formatChart(state, exactDigitsInto);
-}
-
-void exactDigitsAllBinades(benchmark::State& state) {
-  benchdata::formatAllBinades(state, exactDigitsInto);
 }
 
 // The left numbers of a chart, counted up by one from line to line.
@@ -200,7 +184,7 @@ void countingChart(benchmark::State& state) {
 // How often a chart's numbers are left to the extended algorithm, as the dialogue writes them:
 // of the left numbers only those that the counting text writes afresh (where it cannot step
 // from the line before, as at every new binade), and every product. One iteration is a whole
-// chart; the counters are its numbers of each kind and those of them that fell back.
+// chart.
 void chartFallbacks(benchmark::State& state, double low, double high) {
   for (auto _ : state) {
     std::int64_t afresh = 0, leftFallbacks = 0, rightFallbacks = 0, lines = 0;
@@ -216,10 +200,10 @@ void chartFallbacks(benchmark::State& state, double low, double high) {
       }
       rightFallbacks += !exactDigits(value * benchdata::vorlaFactor).decided;
     }
-    state.counters["lines"] = static_cast<double>(lines);
-    state.counters["leftAfresh"] = static_cast<double>(afresh);
-    state.counters["leftFallbacks"] = static_cast<double>(leftFallbacks);
-    state.counters["rightFallbacks"] = static_cast<double>(rightFallbacks);
+    // A label, not counters, which the CSV format would want in every row.
+    state.SetLabel(std::to_string(lines) + " lines: left " + std::to_string(afresh) + " afresh, " +
+                   std::to_string(leftFallbacks) + " fell back; right " +
+                   std::to_string(rightFallbacks) + " fell back");
   }
 }
 
@@ -278,10 +262,14 @@ std::vector<benchdata::Case> benchCases() {
       {"takeDigits13", takeThirteenDigits},
       {"formatReal/chart", formatChart},
       {"formatReal/allBinades", formatAllBinades},
-      {"formatRealByScaling/chart", scalingChart},
-      {"formatRealByScaling/allBinades", scalingAllBinades},
-      {"exactDigits/chart", exactDigitsChart},
-      {"exactDigits/allBinades", exactDigitsAllBinades},
+      {"formatRealByScaling/chart",
+       [](benchmark::State& s) { benchdata::formatChart(s, scalingInto); }},
+      {"formatRealByScaling/allBinades",
+       [](benchmark::State& s) { benchdata::formatAllBinades(s, scalingInto); }},
+      {"exactDigits/chart",
+       [](benchmark::State& s) { benchdata::formatChart(s, exactDigitsInto); }},
+      {"exactDigits/allBinades",
+       [](benchmark::State& s) { benchdata::formatAllBinades(s, exactDigitsInto); }},
       {"countingText/chart", countingChart},
       {"readNumber/short", readNumbers<TextKind::shortNumber>},
       {"readNumber/long30", readNumbers<TextKind::longNumber>},
