@@ -181,29 +181,19 @@ void countingChart(benchmark::State& state) {
   }
 }
 
-// How often a chart's numbers are left to the extended algorithm, as the dialogue writes them:
-// of the left numbers only those that the counting text writes afresh (where it cannot step
-// from the line before, as at every new binade), and every product. One iteration is a whole
-// chart.
+// How often a chart's numbers are left to the extended algorithm: those whose exact digits are
+// undecided, of the left numbers (which the counting text steps from line to line, deciding
+// them as the exact digits do) and of the products. One iteration is a whole chart.
 void chartFallbacks(benchmark::State& state, double low, double high) {
   for (auto _ : state) {
-    std::int64_t afresh = 0, leftFallbacks = 0, rightFallbacks = 0, lines = 0;
-    bool stepping = false;
-    for (double value = low, last = 0; value <= high; last = value, value += 1, ++lines) {
-      const bool stepped = stepping && value == last + 1 && std::ilogb(value) == std::ilogb(last) &&
-                           value < 16777216;
-      if (!stepped) {
-        const bool decided = exactDigits(value).decided;
-        ++afresh;
-        leftFallbacks += !decided;
-        stepping = decided && value >= 1 && value < 16777216;
-      }
-      rightFallbacks += !exactDigits(value * benchdata::vorlaFactor).decided;
+    std::int64_t lines = 0, left = 0, right = 0;
+    for (double value = low; value <= high; value += 1, ++lines) {
+      left += !exactDigits(value).decided;
+      right += !exactDigits(value * benchdata::vorlaFactor).decided;
     }
     // A label, not counters, which the CSV format would want in every row.
-    state.SetLabel(std::to_string(lines) + " lines: left " + std::to_string(afresh) + " afresh, " +
-                   std::to_string(leftFallbacks) + " fell back; right " +
-                   std::to_string(rightFallbacks) + " fell back");
+    state.SetLabel(std::to_string(lines) + " lines: " + std::to_string(left) + " left and " +
+                   std::to_string(right) + " right numbers fell back");
   }
 }
 

@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "textconv/digitWords.hpp"
+#include "textconv/exactDigits.hpp"
 #include "textconv/integerPowersOfTen.hpp"
+#include "textconv/realFormat.hpp"
 
 namespace vorla {
 
@@ -21,6 +23,7 @@ class CountingText {
   char* write(double value, char* out) {
     if (value == last_ + 1 && binadeOf(value) == binadeOf(last_)) [[likely]] {
       last_ = value;
+      if (stepsLeft_ != 0) return stepInExponentNotation(value, out);
       ++integer_;
       // Nine times in ten the last digit goes up by one; otherwise the integer part is made
       // afresh, maybe with one more digit.
@@ -41,6 +44,10 @@ class CountingText {
   static std::uint64_t binadeOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 52; }
 
   char* writeAfresh(double value, char* out);
+  char* startInExponentNotation(double value, char* out);
+  char* stepInExponentNotation(double value, char* out);
+  // The digits of rounded_, in shownText_ unless they are those shown last.
+  char* showDigits(double value, char* out);
 
   void makeIntegerText() {
     integerText_ =
@@ -53,6 +60,16 @@ class CountingText {
     std::memcpy(out + integerDigits_, &decimals_, sizeof decimals_);
     return out + integerDigits_ + decimalsLength_;
   }
+
+  // In exponent notation: the rounded value of the last value and what one adds to it, the
+  // steps left before it is computed afresh (none in fixed notation), and the digits and text
+  // last shown.
+  RoundedValue rounded_;
+  std::uint64_t step_ = 0;
+  std::uint32_t stepsLeft_ = 0;
+  FormatDigits shown_;
+  int shownLength_ = 0;
+  char shownText_[realTextRoom] = {};
 
   // The value whose text the members below hold, where the next one's can be stepped from it;
   // a NaN, which nothing equals, where it cannot.

@@ -59,6 +59,14 @@
 // exactly exponent + 1 digits.
 
 namespace vorla {
+
+// Y of the proof as computed, and the settled exponent, whose row of the table says what
+// decides the digits.
+struct RoundedValue {
+  wide::UInt128 y;
+  int exponent = 0;
+};
+
 namespace exactDigitsSteps {
 
 using wide::UInt128;
@@ -120,9 +128,10 @@ inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponen
   return table;
 }();
 
-// The digits of v = significand x 2^(binaryExponent - 63), the significand's top bit set, of
-// the double with the given bits.
-inline FormatDigits digitsOf(std::uint64_t bits, std::uint64_t significand, int binaryExponent) {
+// Y of v = significand x 2^(binaryExponent - 63), the significand's top bit set, of the double
+// with the given bits, and its settled exponent.
+inline RoundedValue roundedValueOf(std::uint64_t bits, std::uint64_t significand,
+                                   int binaryExponent) {
   const int exponent = settledDecimalExponent(bits, estimateDecimalExponent(binaryExponent));
   const Scale& scale = scales[static_cast<std::size_t>(exponent - lowestSettledExponent)];
   // Y = v x 10^p + T x 10^k in 64.64 fixed point: the significand's product with the power,
@@ -132,13 +141,22 @@ inline FormatDigits digitsOf(std::uint64_t bits, std::uint64_t significand, int 
   const UInt128 y =
       wide::add({product.high >> shift, product.high << (64 - shift) | product.low >> shift},
                 {0, scale.half});
+  return {y, exponent};
+}
 
-  const std::uint64_t integer = y.high;
-  const std::uint64_t fraction = y.low;
+}  // namespace exactDigitsSteps
+
+// The digits of a value from its rounded value, decided where it lies farther than the margin
+// from every boundary.
+inline FormatDigits digitsOf(RoundedValue value) {
+  using namespace exactDigitsSteps;
+  const Scale& scale = scales[static_cast<std::size_t>(value.exponent - lowestSettledExponent)];
+  const std::uint64_t integer = value.y.high;
+  const std::uint64_t fraction = value.y.low;
   const bool carry = integer >= scale.carryFrom;
   const bool justAbove = fraction <= scale.margin;
   const bool justBelow = fraction >= 0 - scale.margin;
-  FormatDigits result{integer, exponent + static_cast<int>(carry), scale.fixed, false};
+  FormatDigits result{integer, value.exponent + static_cast<int>(carry), scale.fixed, false};
   if (carry && !scale.fixed) {
     // The carry's division by 10: the boundaries are the multiples of 10.
     const std::uint64_t units = integer % 10;
@@ -151,20 +169,25 @@ inline FormatDigits digitsOf(std::uint64_t bits, std::uint64_t significand, int 
   return result;
 }
 
-}  // namespace exactDigitsSteps
+// For a normal positive double.
+inline RoundedValue roundedValueOf(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  return exactDigitsSteps::roundedValueOf(bits, bits << 11 | std::uint64_t{1} << 63,
+                                          static_cast<int>(bits >> 52) - 1023);
+}
 
 inline FormatDigits exactDigits(double magnitude) {
-  using namespace exactDigitsSteps;
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto field = static_cast<int>(bits >> 52);
   if (static_cast<unsigned>(field - 1) < 0x7fe) [[likely]] {
-    return digitsOf(bits, bits << 11 | std::uint64_t{1} << 63, field - 1023);
+    return digitsOf(roundedValueOf(magnitude));
   }
   // Zero, infinities, NaNs, and a sign bit where none belongs.
   if (bits == 0 || field >= 0x7ff) return {};
   // A subnormal value, normalised.
   const int leadingZeros = std::countl_zero(bits);
-  return digitsOf(bits, bits << leadingZeros, -1074 + 63 - leadingZeros);
+  return digitsOf(
+      exactDigitsSteps::roundedValueOf(bits, bits << leadingZeros, -1074 + 63 - leadingZeros));
 }
 
 }  // namespace vorla

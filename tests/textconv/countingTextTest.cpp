@@ -30,11 +30,32 @@ namespace {
 // Runs across new integer digits (9 to 10, 99999 to 100000), new binades (2^k - 1 to 2^k), the
 // end of fixed notation at 2^24, from below 1 and from negative values; fractions that are
 // rounded up or down, or cut short where the sixth decimal is 0, and ties, whose texts the
-// extended algorithm decides.
+// extended algorithm decides; in exponent notation, where the carry cuts the sixth decimal
+// (1e8), across new exponents and binades, and up to 2^53, where adding one stops.
 TEST(CountingTextTest, WritesWhatFormatRealWrites) {
-  for (double low :
-       {1.0, 0.123456789, 1.123456789, 0.5, 2.9999996, 5.0000004, 7.25, 1.0078125, 0.0078125, -3.5,
-        -20.0, 1e-5, 99990.0, 65500.9921875, 16777200.25, 8388600.0000001, 1048570.999999}) {
+  for (double low : {1.0,
+                     0.123456789,
+                     1.123456789,
+                     0.5,
+                     2.9999996,
+                     5.0000004,
+                     7.25,
+                     1.0078125,
+                     0.0078125,
+                     -3.5,
+                     -20.0,
+                     1e-5,
+                     99990.0,
+                     65500.9921875,
+                     16777200.25,
+                     8388600.0000001,
+                     1048570.999999,
+                     99999950.0,
+                     100000000.0,
+                     134217700.5,
+                     1e15 + 0.5,
+                     4503599627370400.0,
+                     9007199254740900.0}) {
     EXPECT_TRUE(countsAsFormatRealWrites(low, 300)) << low;
   }
   EXPECT_TRUE(countsAsFormatRealWrites(0.123456789, 1 << 17));

@@ -1,8 +1,8 @@
 // The long differential run: the program's arithmetic, number format and number syntax beside
 // the x87 unit on as many cases as asked for, spread over the machine's cores; then, whatever
-// the count, the charts' numbers exhaustively: every product of a whole number below 2^24 with
-// the rate, every left number of the whole-number, fractional and exponent charts up to there
-// as the counting text writes it, and the exponent chart's products.
+// the count, the charts' numbers exhaustively: the left numbers of charts of 2^24 lines, as the
+// counting text writes them, from whole, fractional and exponent notation's low ends, and the
+// products of all of them with the rate.
 //   differentialRun [cases of each kind, default 10^8] [first seed, default 1000]
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,8 @@ Tally runSpread(Check check, std::uint64_t count, std::uint64_t seed) {
 // Each thread takes one stretch of values from low up, count of them in all, and the check
 // sees them in order, with a counting text of its own.
 template <typename Check>
-Tally runStretches(Check check, double low, std::uint64_t count) {
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+Tally runStretches(Check check, double low, std::uint64_t count,
+                   unsigned threads = std::max(1u, std::thread::hardware_concurrency())) {
   const std::uint64_t stretch = (count + threads - 1) / threads;
   std::vector<Tally> tallies(threads);
   std::vector<std::thread> workers;
@@ -97,6 +97,12 @@ int main(int argc, char** argv) {
   agree &= report("fractional", runStretches(checkChartLine, 0.123456789, below2To24));
   agree &= report("fractional2", runStretches(checkChartLine, 7.000000499, below2To24 - 7));
   agree &= report("exponent", runStretches(checkChartLine, 100'000'000, below2To24));
+  // Across binades and stretches of the exponent notation's steps, and one stretch longer than
+  // the counting text steps without computing afresh.
+  agree &= report("exponent2", runStretches(checkChartLine, 16'777'216.25, below2To24));
+  agree &=
+      report("exponent3", runStretches(checkChartLine, 0x1p53 - 0x1p24 - 0.5 * 0x1p24, below2To24));
+  agree &= report("exponent4", runStretches(checkChartLine, 999'999'999.5, below2To24 + 1, 1));
   return agree ? 0 : 1;
 }
 
