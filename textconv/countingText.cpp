@@ -60,19 +60,30 @@ char* CountingText::startInExponentNotation(double value, char* out) {
               ? wide::divide({1, 0}, integerPowersOfTen[static_cast<std::size_t>(places)]).quotient
               : 0;
   stepsLeft_ = stepsBeforeAfresh;
+  margin_ = marginOf(rounded_);
   last_ = value;
   shown_ = {};
   return showDigits(value, out);
 }
 
+// Most steps leave the integer part of the rounded value as it was, and its fraction farther
+// than the margin from either end: then the digits are decided and the same, whatever the
+// carry, and so is the text.
 char* CountingText::stepInExponentNotation(double value, char* out) {
   if (--stepsLeft_ == 0) return writeAfresh(value, out);
   rounded_.y = wide::add(rounded_.y, {0, step_});
+  const std::uint64_t fraction = rounded_.y.low;
+  if (rounded_.y.high == shownInteger_ && shown_.decided && fraction > margin_ &&
+      fraction < 0 - margin_) [[likely]] {
+    std::memcpy(out, shownText_, realTextCapacity);
+    return out + shownLength_;
+  }
   return showDigits(value, out);
 }
 
 char* CountingText::showDigits(double value, char* out) {
   const FormatDigits digits = digitsOf(rounded_);
+  shownInteger_ = rounded_.y.high;
   if (!digits.decided) {
     shown_ = {};
     return formatRealByScaling(value, out);

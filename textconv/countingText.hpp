@@ -62,12 +62,14 @@ class CountingText {
   }
 
   // In exponent notation: the rounded value of the last value and what one adds to it, the
-  // steps left before it is computed afresh (none in fixed notation), and the digits and text
-  // last shown.
+  // steps left before it is computed afresh (none in fixed notation), the margin of its
+  // exponent, and the digits and text last shown.
   RoundedValue rounded_;
   std::uint64_t step_ = 0;
   std::uint32_t stepsLeft_ = 0;
+  std::uint64_t margin_ = 0;
   FormatDigits shown_;
+  std::uint64_t shownInteger_ = 0;  // the integer part of the rounded value shown last
   int shownLength_ = 0;
   char shownText_[realTextRoom] = {};
 

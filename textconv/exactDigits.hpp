@@ -169,6 +169,12 @@ inline FormatDigits digitsOf(RoundedValue value) {
   return result;
 }
 
+// The margin within which digitsOf leaves the value undecided, in units of 2^-64.
+inline std::uint64_t marginOf(RoundedValue value) {
+  using namespace exactDigitsSteps;
+  return scales[static_cast<std::size_t>(value.exponent - lowestSettledExponent)].margin;
+}
+
 // For a normal positive double.
 inline RoundedValue roundedValueOf(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
