@@ -21,6 +21,21 @@ constexpr std::uint64_t digitsOf(std::uint32_t value) {
   return tens | (pairs - tens * 10) << 8;
 }
 
+// How many of the six lowest decimal digits of value are trailing zeros: the j for which 10^j
+// divides it, up to 6. 10^j divides it where 2^j and 5^j do; 5^j, odd, divides a 32-bit value
+// exactly where the value times the inverse of 5^j modulo 2^32 is at most (2^32 - 1) / 5^j.
+// The six tests are independent of each other, so the count is ready a few cycles after the
+// value, long before its digits.
+constexpr int trailingZeroDigits(std::uint32_t value) {
+  constexpr std::uint32_t inverses[] = {0xcccccccd, 0xc28f5c29, 0x26e978d5,
+                                        0x3afb7e91, 0x0bcbe61d, 0x68c26139};
+  constexpr std::uint32_t limits[] = {858993459, 171798691, 34359738, 6871947, 1374389, 274877};
+  int fives = 0;
+  for (int j = 0; j < 6; ++j) fives += static_cast<int>(value * inverses[j] <= limits[j]);
+  const int twos = std::countr_zero(value | 64);
+  return twos < fives ? twos : fives;
+}
+
 // The characters of digits that digitsOf gave, the first one lowest; bytes above the digits
 // become '0's too.
 constexpr std::uint64_t characters(std::uint64_t digits) {

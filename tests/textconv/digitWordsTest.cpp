@@ -38,5 +38,20 @@ TEST(DigitWordsTest, WritesEveryHalfOfEightDigits) {
   }
 }
 
+// Every value of seven digits or fewer, as the mantissas have them, and the largest values.
+TEST(DigitWordsTest, CountsTrailingZerosUpToSix) {
+  auto reference = [](std::uint32_t value) {
+    int zeros = 0;
+    for (; zeros < 6 && value % 10 == 0; value /= 10) ++zeros;
+    return zeros;
+  };
+  for (std::uint32_t value = 0; value < 10'000'000; ++value) {
+    ASSERT_EQ(digitWords::trailingZeroDigits(value), reference(value)) << value;
+  }
+  for (std::uint32_t value : {4294967295u, 4294000000u, 4000000000u, 1000000000u, 999999990u}) {
+    EXPECT_EQ(digitWords::trailingZeroDigits(value), reference(value)) << value;
+  }
+}
+
 }  // namespace
 }  // namespace vorla
