@@ -173,13 +173,16 @@ char* writeDigitsText(FormatDigits digits, char* out) {
   return writeText(digits, out);
 }
 
-char* formatReal(double value, char* first) {
+char* formatReal(double value, FormatDigits digits, char* first) {
   // From the value's exact digits, unless they are too near a rounding boundary to tell the
   // extended algorithm's digits.
-  const FormatDigits digits = exactDigits(std::fabs(value));
   if (digits.decided) [[likely]]
     return writeText(digits, writeSign(value, first));
   return formatRealByScaling(value, first);
+}
+
+char* formatReal(double value, char* first) {
+  return formatReal(value, exactDigits(std::fabs(value)), first);
 }
 
 std::string formatReal(double value) {

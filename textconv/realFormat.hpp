@@ -22,6 +22,11 @@ char* formatReal(double value, char* first);
 
 std::string formatReal(double value);
 
+// The same text of value from its exact digits, exactDigits(|value|), worked out beforehand: a
+// caller that writes a run of numbers can have the next one's worked out while it writes this
+// one, and the processor then works on both at once.
+char* formatReal(double value, FormatDigits digits, char* first);
+
 // The sign of a negative value, and where the rest of its text goes. It is written in any case
 // and kept or not, as the value's sign is unpredictable.
 inline char* writeSign(double value, char* first) {
