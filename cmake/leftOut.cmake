@@ -3,11 +3,13 @@
 # a tool missing for a test stops the configuration instead: a build that is to run every test
 # must not pass with some of them quietly gone.
 
-function(vorla_left_out what why)
+function(vorla_left_out what)
+  list(JOIN ARGN "" why)
   set_property(GLOBAL APPEND PROPERTY VORLA_LEFT_OUT "${what} (${why})")
 endfunction()
 
-function(vorla_test_left_out what why)
+function(vorla_test_left_out what)
+  list(JOIN ARGN "" why)
   if(VORLA_ALL_TESTS)
     message(FATAL_ERROR "VORLA_ALL_TESTS is on, but ${what} cannot be built: ${why}")
   endif()

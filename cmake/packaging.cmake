@@ -1,5 +1,5 @@
-# The Debian package, built from the build directory with `cpack -G DEB` (or plain `cpack`).
-# It holds what `cmake --install` installs, under /usr.
+# The Debian packages, built from the build directory with `cpack -G DEB` (or plain `cpack`).
+# Each holds what `cmake --install` installs of its component, under /usr.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorla)
@@ -26,5 +26,27 @@ set(CPACK_VORLA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(CPACK_VORLA_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compressManualPages.cmake
                             ${CMAKE_CURRENT_LIST_DIR}/debianPackageFiles.cmake)
+
+# One package for each install component: vorla, and vorla-window where it is built.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_VORLA_PACKAGE_NAME vorla)
+set(CPACK_DEBIAN_VORLA_DESCRIPTION
+  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+if(TARGET vorla-window)
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME vorla-window)
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "vorla (= ${CPACK_PACKAGE_VERSION})")
+  string(CONCAT CPACK_DEBIAN_WINDOW_DESCRIPTION
+    "conversion charts into Vorla-units in a desktop window\n"
+    "vorla-window runs vorla on a terminal in a window of its own, started\n"
+    "from the desktop's menu: the questions, the typed answers and the whole\n"
+    "chart appear there. While vorla runs, the window's title is its path.\n"
+    "Once it has ended, the title reads (Inactive <path>) and the window\n"
+    "stays open with all its text, to be scrolled, selected and copied, until\n"
+    "it is closed. Closing it while vorla runs ends vorla too.")
+endif()
+# Each description above starts with its package's own summary line. The DEB generator puts
+# CPACK_PACKAGE_DESCRIPTION_SUMMARY before every component's description unless it is CPack's
+# default, so that default it is from here on.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 
 include(CPack)

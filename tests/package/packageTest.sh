@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vorla as a user gets it: installed with `cmake --install`, and built into a Debian package
 # that dpkg installs into a scratch root and removes again. Builds in its own directory, apart
-# from the unit tests, so that a failure here is about installing and packaging.
+# from the unit tests, so that a failure here is about installing and packaging. Where the
+# build makes vorla-window too, its files and its own package are checked the same way.
 #
 #   tests/package/packageTest.sh
 #
@@ -47,6 +48,21 @@ checkWorkedExample() {
   ((status == 0)) || fail "$program exited with status $status"
 }
 
+# A package as lintian sees it. Any tag fails the check: errors, warnings, and the
+# informational and pedantic ones too, among which are those of the hardening.
+checkWithLintian() {
+  if ! command -v lintian >/dev/null; then
+    step "lintian not found: $(basename "$1") is not checked with it"
+    return
+  fi
+  step "checking $(basename "$1") with lintian"
+  lintian --info --pedantic --tag-display-limit 0 "$1" >"$scratch/lintian" 2>&1 || true
+  if grep -E '^[EWIPX]: ' "$scratch/lintian" >/dev/null; then
+    cat "$scratch/lintian" >&2
+    fail "lintian finds fault with $(basename "$1")"
+  fi
+}
+
 # The regular files and links below a directory, relative to it, sorted.
 filesBelow() { (cd "$1" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); }
 
@@ -60,12 +76,32 @@ cmake -S "$source" -B "$build" -DBUILD_TESTING=OFF >"$scratch/configure.log" 2>&
 cmake --build "$build" -j"$(nproc)" >"$scratch/build.log" 2>&1 ||
   { cat "$scratch/build.log" >&2; fail "building"; }
 
+# vorla-window's files below the prefix, sorted, where the build made it.
+windowFiles=""
+if [[ -x $build/vorla-window ]]; then
+  windowFiles=$(LC_ALL=C sort <<<"bin/vorla-window
+share/applications/vorla-window.desktop
+share/icons/hicolor/scalable/apps/vorla-window.svg
+share/man/man1/vorla-window.1
+share/metainfo/invalid.vorla.Window.metainfo.xml")
+fi
+
 step "cmake --install with a prefix and DESTDIR"
 DESTDIR=$scratch/destdir cmake --install "$build" --prefix /opt/vorla >/dev/null ||
   fail "cmake --install"
 installed=$(filesBelow "$scratch/destdir")
-[[ $installed == $'opt/vorla/bin/vorla\nopt/vorla/share/man/man1/vorla.1' ]] ||
-  fail "cmake --install put other files than the program and its page: $installed"
+if [[ -n $windowFiles ]]; then
+  expected=$(LC_ALL=C sort <<<$'opt/vorla/bin/vorla\nopt/vorla/share/man/man1/vorla.1\n'"$(
+    sed 's|^|opt/vorla/|' <<<"$windowFiles")")
+  [[ $installed == "$expected" ]] ||
+    fail "cmake --install put other files than vorla's and vorla-window's: $installed"
+  cmp -s "$source/doc/vorla-window.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla-window.1" ||
+    fail "the installed manual page differs from doc/vorla-window.1"
+  [[ -x $scratch/destdir/opt/vorla/bin/vorla-window ]] || fail "vorla-window is not executable"
+else
+  [[ $installed == $'opt/vorla/bin/vorla\nopt/vorla/share/man/man1/vorla.1' ]] ||
+    fail "cmake --install put other files than the program and its page: $installed"
+fi
 cmp -s "$source/doc/vorla.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla.1" ||
   fail "the installed manual page differs from doc/vorla.1"
 checkWorkedExample "$scratch/destdir/opt/vorla/bin/vorla"
@@ -100,28 +136,47 @@ contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C s
   sed -n '1s/^vorla (\([^)]*\)).*/\1/p') == "$version" ]] ||
   fail "the changelog's latest entry is not version $version"
 
-if command -v lintian >/dev/null; then
-  step "checking $(basename "$deb") with lintian"
-  # Any tag fails the check: errors, warnings, and the informational and pedantic ones too,
-  # among which are those of the hardening.
-  lintian --info --pedantic --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>&1 || true
-  if grep -E '^[EWIPX]: ' "$scratch/lintian" >"$scratch/tags"; then
-    cat "$scratch/lintian" >&2
-    fail "lintian finds fault with the package"
-  fi
-else
-  step "lintian not found: the package is not checked with it"
+checkWithLintian "$deb"
+
+windowDepends=""
+if [[ -n $windowFiles ]]; then
+  windowPackages=("$build"/vorla-window_"$version"_*.deb)
+  ((${#windowPackages[@]} == 1)) && [[ -f ${windowPackages[0]} ]] ||
+    fail "cpack made no vorla-window_${version}_<arch>.deb in $build"
+  windowDeb=${windowPackages[0]}
+  step "checking $(basename "$windowDeb")"
+  windowField() { dpkg-deb --field "$windowDeb" "$1"; }
+  [[ $(windowField Package) == vorla-window ]] ||
+    fail "package name is '$(windowField Package)', not vorla-window"
+  [[ $(windowField Version) == "$version" ]] ||
+    fail "vorla-window's version is '$(windowField Version)', not $version"
+  windowDepends=$(windowField Depends)
+  [[ $windowDepends == *"vorla (= $version)"* && $windowDepends == *libgtk-3-0* &&
+     $windowDepends == *libvte-2.91-0* ]] ||
+    fail "vorla-window's Depends is '$windowDepends', without vorla $version, GTK and VTE"
+  windowSummary=$(windowField Description | head -n 1)
+  [[ -n $windowSummary && $windowSummary != "${description%%$'\n'*}" ]] ||
+    fail "vorla-window's package has no summary of its own: '$windowSummary'"
+  # What cmake --install puts there, the page compressed, and the package's own two files.
+  windowPackageFiles=$(LC_ALL=C sort <<<"$(sed 's|\.1$|.1.gz|' <<<"$windowFiles")
+share/doc/vorla-window/changelog.gz
+share/doc/vorla-window/copyright")
+  windowContents=$(dpkg-deb --contents "$windowDeb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
+  [[ $windowContents == "$(sed -e 's|^|./usr/|' <<<"$windowPackageFiles")" ]] ||
+    fail "vorla-window's package holds other files than its own: $windowContents"
+  checkWithLintian "$windowDeb"
 fi
 
 step "installing the package with dpkg into a scratch root"
-# A dpkg database of its own that knows only the packages vorla depends on, taken from this
-# machine's, so that dpkg checks the dependencies against what is installed here.
+# A dpkg database of its own that knows only the packages vorla (and vorla-window) depend on,
+# taken from this machine's, so that dpkg checks the dependencies against what is installed here.
 root=$scratch/root
 admin=$root/var/lib/dpkg
 mkdir -p "$admin/info" "$admin/updates"
 : >"$admin/status"
 : >"$admin/available"
-for dependency in $(tr ',|' '\n\n' <<<"$depends" | awk 'NF {print $1}' | LC_ALL=C sort -u); do
+for dependency in $(tr ',|' '\n\n' <<<"$depends,$windowDepends" | awk 'NF {print $1}' |
+  LC_ALL=C sort -u); do
   dpkg-query --status "$dependency" >>"$admin/status" 2>/dev/null || continue
   echo >>"$admin/status"
   for name in $(dpkg-query --show --showformat='${binary:Package}\n' "$dependency"); do
@@ -138,6 +193,26 @@ dpkgRoot=(dpkg --root="$root" --path-include='*')
 checkWorkedExample "$root/usr/bin/vorla"
 zcat "$root/usr/share/man/man1/vorla.1.gz" | cmp -s "$source/doc/vorla.1" - ||
   fail "the page installed by the package is not doc/vorla.1, compressed"
+
+if [[ -n $windowFiles ]]; then
+  step "installing vorla-window's package beside it, and removing it again"
+  "${dpkgRoot[@]}" --install "$windowDeb" >"$scratch/dpkg.log" 2>&1 ||
+    { cat "$scratch/dpkg.log" >&2; fail "dpkg --install vorla-window into the scratch root"; }
+  windowStatus=$("${dpkgRoot[@]}" --status vorla-window | sed -n 's/^Status: //p')
+  [[ $windowStatus == "install ok installed" ]] ||
+    fail "dpkg does not list vorla-window as installed in the scratch root"
+  [[ $(filesBelow "$root/usr" | grep -v -e '^bin/vorla$' -e '^share/man/man1/vorla.1.gz$' \
+        -e '^share/doc/vorla/') == "$windowPackageFiles" ]] ||
+    fail "vorla-window's files are not in place"
+  zcat "$root/usr/share/man/man1/vorla-window.1.gz" | cmp -s "$source/doc/vorla-window.1" - ||
+    fail "the page installed by vorla-window's package is not doc/vorla-window.1, compressed"
+  ! "${dpkgRoot[@]}" --remove vorla >/dev/null 2>&1 ||
+    fail "dpkg removed vorla while vorla-window, which depends on it, was installed"
+  "${dpkgRoot[@]}" --purge vorla-window >"$scratch/dpkg.log" 2>&1 ||
+    { cat "$scratch/dpkg.log" >&2; fail "dpkg --purge vorla-window"; }
+  [[ $(filesBelow "$root/usr") == $'bin/vorla\nshare/doc/vorla/changelog.gz\nshare/doc/vorla/copyright\nshare/man/man1/vorla.1.gz' ]] ||
+    fail "removing vorla-window left other files than vorla's: $(filesBelow "$root/usr")"
+fi
 
 step "removing the package again"
 "${dpkgRoot[@]}" --purge vorla >"$scratch/dpkg.log" 2>&1 ||

@@ -1,0 +1,173 @@
+"""vorla-window on a private X display, used as a person uses it: the answers typed on the
+keyboard, the title and the text on the screen read back, the window closed.
+
+    python3 tests/window/windowTest.py build/vorla-window
+"""
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import time
+import unittest
+
+from xdesktop import Desktop, Window, wait_for
+
+WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
+# The vorla that vorla-window runs: the one in its own folder, once links are resolved.
+PROGRAM = os.path.join(os.path.dirname(os.path.realpath(WINDOW_PROGRAM)), "vorla")
+INACTIVE = f"(Inactive {PROGRAM})"
+
+INTRO = ("This program will create an easy to read conversion chart \n"
+         "from any type of unit to Vorla-units.\n"
+         "What kind of unit would you like to convert?")
+FEET_1_TO_3 = ("1feet = 5555.55Vorla-feet!\n"
+               "2feet = 11111.1Vorla-feet!\n"
+               "3feet = 16666.65Vorla-feet!\n"
+               "I hope this makes the transition to Vorlas a little easier for you.\n")
+EXIT_PROMPT = "Press any key followed by [Enter] to exit"
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+class WindowTest(unittest.TestCase):
+    def open(self, program=WINDOW_PROGRAM):
+        window = Window(desktop, program)
+        self.addCleanup(window.close)
+        return window
+
+    def assert_kept_open(self, window):
+        """The window stays, inactive, with vorla gone and vorla-window waiting for the user."""
+        window.expect_title(INACTIVE)
+        wait_for(lambda: not window.programs(), "vorla to end")
+        time.sleep(0.5)
+        self.assertTrue(window.running(), "vorla-window ended with the program")
+        self.assertTrue(window.shown(), "the window is no longer shown")
+        self.assertEqual(window.title(), INACTIVE)
+
+    def assert_closes_cleanly(self, window, close, status=0):
+        """Closing the window ends vorla-window and everything it ran."""
+        close(window)
+        self.assertEqual(window.wait_exit(), status, window.error_output())
+        self.assertEqual(desktop.leftovers(), [], "processes left after closing the window")
+
+    def test_worked_example_started_through_a_link(self):
+        # Through a link in another folder, as a menu or PATH may start it: vorla is still
+        # the one beside the real vorla-window.
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        link = os.path.join(folder.name, "vorla-window")
+        os.symlink(WINDOW_PROGRAM, link)
+        window = self.open(link)
+
+        window.expect_on_screen(INTRO)
+        self.assertEqual(window.title(), PROGRAM)
+        # At least 80x24 characters of 8x16 pixels.
+        width, height = window.size()
+        self.assertGreaterEqual(width, 640)
+        self.assertGreaterEqual(height, 384)
+        # The terminal echoes and erases as any terminal does: "feex", Backspace, "t".
+        window.type("feex")
+        window.key("BackSpace")
+        window.type("t\n1\n3\n")
+        screen = window.expect_on_screen(FEET_1_TO_3 + EXIT_PROMPT)
+        self.assertIn("feet\nWhat is the low range of feet that you would like to convert?\n"
+                      "1\nWhat is the high range?\n3\n", screen)
+        self.assertEqual(window.title(), PROGRAM)
+
+        window.type("ok\n")
+        self.assert_kept_open(window)
+        ended = window.expect_on_screen(FEET_1_TO_3 + EXIT_PROMPT + "ok")
+        self.assertTrue(ended.startswith(INTRO), ended)
+        # Copied with the right button's Select All and Ctrl+Shift+C, as a person copies it.
+        window.click(3)
+        window.key("a")
+        window.key("ctrl+shift+c")
+        copied = wait_for(window.clipboard, "the copied text")
+        self.assertIn(INTRO, copied)
+        self.assertIn(FEET_1_TO_3, copied)
+
+        self.assert_closes_cleanly(window, Window.send_close_button)
+
+    def test_every_way_the_program_ends_keeps_the_window(self):
+        def kill_program(window):
+            for pid in window.programs():
+                os.kill(pid, signal.SIGKILL)
+
+        cases = [
+            ("the closing word", lambda window: window.type("feet\n1\n3\nok\n"),
+             FEET_1_TO_3 + EXIT_PROMPT + "ok"),
+            ("Ctrl+D at the first question", lambda window: window.key("ctrl+d"), EXIT_PROMPT),
+            ("a low end that is no number",
+             lambda window: window.type("feet\nx\n"), "What is the high range?\n" + EXIT_PROMPT),
+            ("a signal", kill_program, INTRO),
+        ]
+        for how, end, shown in cases:
+            with self.subTest(how):
+                window = self.open()
+                window.expect_on_screen(INTRO)
+                self.assertEqual(window.title(), PROGRAM)
+                end(window)
+                self.assert_kept_open(window)
+                window.expect_on_screen(shown)
+                self.assert_closes_cleanly(window, Window.send_close_button)
+
+    def test_closing_the_window_while_the_program_runs_ends_it(self):
+        # The close button as a window manager reports it, the window destroyed by another
+        # program, the whole client killed from the X server (as xkill does, after which it
+        # exits with status 1), and a signal to vorla-window.
+        cases = [
+            ("the close button", Window.send_close_button, 0),
+            ("xdotool windowclose", Window.destroy_from_outside, 0),
+            ("xdotool windowkill", Window.kill_client, 1),
+            ("SIGTERM", lambda window: window.process.send_signal(signal.SIGTERM), 0),
+        ]
+        for how, close, status in cases:
+            with self.subTest(how):
+                window = self.open()
+                window.expect_on_screen(INTRO)
+                window.type("feet\n")
+                window.expect_on_screen("What is the low range of feet")
+                self.assertEqual(len(window.programs()), 1, "vorla is not running")
+                self.assert_closes_cleanly(window, close, status)
+
+    def test_a_missing_program_is_reported(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        alone = shutil.copy(WINDOW_PROGRAM, folder.name)
+        missing = os.path.join(folder.name, "vorla")
+        window = self.open(alone)
+
+        message = f"vorla-window: cannot start {missing}: "
+        window.expect_on_screen(message)
+        window.expect_title(f"(Inactive {missing})")
+        self.assertIn(message, window.error_output())
+        self.assertTrue(window.running())
+        self.assert_closes_cleanly(window, Window.send_close_button, status=1)
+
+    def test_a_long_chart_is_kept_to_its_first_line(self):
+        # Far more lines than a terminal keeps by default; the top is reached with Shift+Home.
+        last = "100000feet = 5.55555e+08Vorla-feet!"
+        window = self.open()
+        window.expect_on_screen(INTRO)
+        window.type("feet\n1\n100000\n")
+        window.expect_on_screen(last + "\nI hope")
+        window.key("shift+Home")
+        top = window.expect_on_screen("1feet = 5555.55Vorla-feet!\n2feet")
+        self.assertTrue(top.startswith(INTRO), top)
+        window.key("shift+End")
+        window.expect_on_screen(last)
+        self.assert_closes_cleanly(window, Window.send_close_button)
+
+
+if __name__ == "__main__":
+    unittest.main()

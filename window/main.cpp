@@ -1,0 +1,189 @@
+// vorla-window: runs the vorla in its own folder on a terminal in a window of its own. The title
+// is the program's absolute path while it runs and "(Inactive <path>)" once it has ended, and
+// the window then stays open with its text until the user closes it.
+#include <gdk/gdkx.h>
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <signal.h>
+#include <unistd.h>
+#include <vte/vte.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "window/chartTerminal.hpp"
+#include "window/childEnd.hpp"
+
+namespace {
+
+constexpr char iconName[] = "vorla-window";
+// How long vorla has to end once its terminal has been hung up, before it is killed.
+constexpr std::chrono::milliseconds hangUpGrace(2000);
+
+struct Session {
+  std::string program;  // vorla's absolute path, the title while it runs
+  GMainLoop* loop = nullptr;
+  GtkWidget* window = nullptr;
+  VteTerminal* terminal = nullptr;
+  bool starting = false;    // vorla is being started
+  GPid child = -1;          // vorla while it runs
+  bool ended = false;       // vorla has ended, or never started
+  bool windowGone = false;  // another program has destroyed the window
+  int exitStatus = 0;
+};
+
+// A title is UTF-8, and so is a path nearly always; where it is not, its other bytes are shown
+// as replacement characters.
+void setTitle(const Session& session, const std::string& before, const std::string& after) {
+  gchar* path = g_filename_display_name(session.program.c_str());
+  std::string title = before + path + after;
+  g_free(path);
+  gtk_window_set_title(GTK_WINDOW(session.window), title.c_str());
+}
+
+void showEnded(Session& session) {
+  session.ended = true;
+  session.child = -1;
+  setTitle(session, "(Inactive ", ")");
+  // Nothing reads the terminal any more; its text stays to be read, selected and copied.
+  vte_terminal_set_input_enabled(session.terminal, FALSE);
+}
+
+// Says in the window and on standard error why vorla is not running, rather than leaving an
+// empty window that looks alive.
+void reportNotStarted(Session& session, const std::string& reason) {
+  std::string message = "vorla-window: cannot start " + session.program + ": " + reason;
+  std::fprintf(stderr, "%s\n", message.c_str());
+  message += "\r\n";
+  vte_terminal_feed(session.terminal, message.data(), static_cast<gssize>(message.size()));
+  session.exitStatus = 1;
+  showEnded(session);
+}
+
+void onSpawned(VteTerminal*, GPid pid, GError* error, gpointer data) {
+  auto& session = *static_cast<Session*>(data);
+  session.starting = false;
+  if (error != nullptr) {
+    reportNotStarted(session, error->message);
+  } else if (!session.ended) {  // a vorla that ended at once has been reaped already
+    session.child = pid;
+  }
+}
+
+void onChildExited(VteTerminal*, int, gpointer data) {
+  showEnded(*static_cast<Session*>(data));
+}
+
+// The vorla in this program's own folder, found through /proc/self/exe rather than the name it
+// was started by, so that a link to it or a lookup in PATH leads to the same vorla.
+void startProgram(Session& session) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) {
+    session.program = "vorla";
+    reportNotStarted(session, "its folder is unknown: /proc/self/exe: " + error.message());
+    return;
+  }
+  session.program = (self.parent_path() / "vorla").string();
+  setTitle(session, "", "");
+  char* argv[] = {session.program.data(), nullptr};
+  session.starting = true;
+  // With the terminal's default timeout for the start.
+  vte_terminal_spawn_async(session.terminal, VTE_PTY_DEFAULT, nullptr, argv, nullptr,
+                           G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, -1, nullptr, onSpawned,
+                           &session);
+}
+
+void quit(Session& session) {
+  g_main_loop_quit(session.loop);
+}
+
+// The close button (the window manager's WM_DELETE_WINDOW) and the signals that ask a program to
+// end stop the main loop; main then hides the window and ends vorla. The widgets stay as they are
+// until the process exits.
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
+  quit(*static_cast<Session*>(data));
+  return TRUE;
+}
+
+gboolean onQuitSignal(gpointer data) {
+  quit(*static_cast<Session*>(data));
+  return G_SOURCE_CONTINUE;
+}
+
+// Another program has destroyed the window: the same, with nothing left to hide.
+gboolean onDestroyedOutside(GtkWidget*, GdkEvent*, gpointer data) {
+  auto& session = *static_cast<Session*>(data);
+  session.windowGone = true;
+  quit(session);
+  return TRUE;
+}
+
+// Xlib calls this when the display is gone (the X server has ended, or this client was killed
+// from it, as xkill does). It gets no data of ours and must not return, so it finds the session
+// here.
+const Session* sessionOnDisplayLoss = nullptr;
+
+int onDisplayLost(Display*) {
+  std::fprintf(stderr, "vorla-window: lost the connection to the display\n");
+  if (sessionOnDisplayLoss != nullptr && sessionOnDisplayLoss->child > 0) {
+    vorla::endChild(sessionOnDisplayLoss->child, hangUpGrace);
+  }
+  _exit(1);
+}
+
+void openWindow(Session& session) {
+  session.terminal = vorla::newChartTerminal();
+  GtkWidget* terminal = GTK_WIDGET(session.terminal);
+  g_signal_connect(terminal, "child-exited", G_CALLBACK(onChildExited), &session);
+
+  GtkAdjustment* scrolled = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(terminal));
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+  gtk_box_pack_start(GTK_BOX(box), terminal, TRUE, TRUE, 0);
+  gtk_box_pack_start(GTK_BOX(box), gtk_scrollbar_new(GTK_ORIENTATION_VERTICAL, scrolled), FALSE,
+                     FALSE, 0);
+
+  session.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_container_add(GTK_CONTAINER(session.window), box);
+  g_signal_connect(session.window, "delete-event", G_CALLBACK(onDelete), &session);
+  g_signal_connect(session.window, "destroy-event", G_CALLBACK(onDestroyedOutside), &session);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The program's name, vorla-window, stays the window's class and application id, by which the
+  // desktop matches it with its entry vorla-window.desktop.
+  g_set_application_name("Vorla");
+  gtk_init(&argc, &argv);
+  gtk_window_set_default_icon_name(iconName);
+
+  Session session;
+  session.loop = g_main_loop_new(nullptr, FALSE);
+  openWindow(session);
+  for (int signal : {SIGHUP, SIGINT, SIGTERM}) g_unix_signal_add(signal, onQuitSignal, &session);
+  if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+    sessionOnDisplayLoss = &session;
+    XSetIOErrorHandler(onDisplayLost);
+  }
+  startProgram(session);
+  gtk_widget_show_all(session.window);
+  gtk_widget_grab_focus(GTK_WIDGET(session.terminal));
+  // The keyboard's focus, asked of the window manager, or taken where none runs, so that what
+  // is typed at once goes to vorla.
+  gtk_window_present(GTK_WINDOW(session.window));
+
+  g_main_loop_run(session.loop);
+
+  if (!session.windowGone) gtk_widget_hide(session.window);
+  gdk_display_flush(gdk_display_get_default());
+  // A window closed before vorla has quite started still ends it.
+  while (session.starting) g_main_context_iteration(nullptr, TRUE);
+  sessionOnDisplayLoss = nullptr;
+  if (session.child > 0) vorla::endChild(session.child, hangUpGrace);
+  g_main_loop_unref(session.loop);
+  return session.exitStatus;
+}
