@@ -17,6 +17,7 @@
 #include "textconv/roundingHalves.hpp"
 #include "textconv/settledDecimalExponent.hpp"
 #include "textconv/truncatedPowersOfTen.hpp"
+
 // Why the exact digits are the extended algorithm's digits.
 //
 // Let v be the double, q its settled decimal exponent, mu = v / 10^q, k the rounding index
@@ -31,10 +32,11 @@
 //     of at most 64 significant bits). Beyond, it is 10^n (1 + t), |t| <= g(n - 1), where
 //     g(j) = ju / (1 - ju): 10^(i+j) is made from 10^i and 10^j with one rounding, so at most
 //     n - 1 roundings lie under 10^n. The division or product by it, and the x10 correction,
-//     add two more: the mantissa M = mu (1 + t'), |t'| <= g(325) < 326u for n <= 323, and
-//     |t'| <= g(2) for n <= 27. As mu < 20.16 (decimalExponent.hpp), |M - mu| < 6573u, or 41u.
+//     add two more: the mantissa M = mu (1 + t'), |t'| <= g(n + 1) <= g(324) < 324.01u for
+//     n <= 323, and |t'| <= g(2) for n <= 27. As mu < 20.16 (decimalExponent.hpp),
+//     |M - mu| < 6532u, or 41u.
 //  3. The rounding add S = M + T, below 32, errs by at most 2^-60 = 16u: |S x 10^k - Y| is at
-//     most 6589u x 10^k, or 57u x 10^k. T is used at its exact value in Y, so how far it lies
+//     most 6548u x 10^k, or 57u x 10^k. T is used at its exact value in Y, so how far it lies
 //     from the exact half needs no bound.
 //  4. The carry: 10^(k+1) is one of the boundaries below, so S >= 10 exactly where
 //     Y >= 10^(k+1).
@@ -46,7 +48,7 @@
 //     are floor(S' x 10^(c-1) + e0 x 10^(c-2) + e1 x 10^(c-3)) for c digits and the two
 //     errors e0, e1: at most 8.8u x 10^k away, in units of Y.
 //  7. In all, the algorithm's digits are floor(Y') for a Y' (Y' / 10 in the exponent
-//     notation's carry) within E_k of Y: E_k = (6589 + 20 + 8.8)u x 10^k < 6618u x 10^k, or
+//     notation's carry) within E_k of Y: E_k = (6548 + 20 + 8.8)u x 10^k < 6577u x 10^k, or
 //     86u x 10^k for n <= 27. Where Y is farther than E_k from every integer (every multiple
 //     of 10 in that carry), floor(Y') = floor(Y): the exact digits are the algorithm's. Ties
 //     (Y an integer) and everything within E_k are left undecided.
