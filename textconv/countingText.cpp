@@ -1,5 +1,6 @@
 #include "textconv/countingText.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -34,8 +35,15 @@ constexpr std::uint32_t stepsBeforeAfresh = 1 << 23;
 //    so for n up to 25 x 10^6: every 2^23 steps the rounded value is computed afresh. The
 //    digits are then decided from it as the exact digits decide them; the text is made again
 //    only where they changed.
+void CountingText::startFrom(double value) {
+  next_ = value + 1;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  binadeEnd_ =
+      std::bit_cast<double>((bits & ~((std::uint64_t{1} << 52) - 1)) + (std::uint64_t{1} << 52));
+}
+
 char* CountingText::writeAfresh(double value, char* out) {
-  last_ = std::numeric_limits<double>::quiet_NaN();
+  next_ = std::numeric_limits<double>::quiet_NaN();
   stepsLeft_ = 0;
   if (value >= exponentNotationFrom && value < steppedBelow)
     return startInExponentNotation(value, out);
@@ -44,7 +52,7 @@ char* CountingText::writeAfresh(double value, char* out) {
   if (!digits.decided) return formatRealByScaling(value, out);
   char text[realTextRoom];
   const char* const end = writeDigitsText(digits, text);
-  last_ = value;
+  startFrom(value);
   integer_ = static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[6]);
   integerDigits_ = digits.exponent + 1;
   makeIntegerText();
@@ -61,7 +69,7 @@ char* CountingText::startInExponentNotation(double value, char* out) {
               : 0;
   stepsLeft_ = stepsBeforeAfresh;
   margin_ = marginOf(rounded_);
-  last_ = value;
+  startFrom(value);
   shown_ = {};
   return showDigits(value, out);
 }

@@ -21,8 +21,8 @@ class CountingText {
   // past its last character. One more than the last value, in the same binade, is stepped
   // (countingText.cpp says when that is exact); any other is written afresh.
   char* write(double value, char* out) {
-    if (value == last_ + 1 && binadeOf(value) == binadeOf(last_)) [[likely]] {
-      last_ = value;
+    if (value == next_ && value < binadeEnd_) [[likely]] {
+      next_ = value + 1;
       if (stepsLeft_ != 0) return stepInExponentNotation(value, out);
       ++integer_;
       // Nine times in ten the last digit goes up by one; otherwise the integer part is made
@@ -41,9 +41,9 @@ class CountingText {
   }
 
  private:
-  static std::uint64_t binadeOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 52; }
-
   char* writeAfresh(double value, char* out);
+  // Steps from value on.
+  void startFrom(double value);
   char* startInExponentNotation(double value, char* out);
   char* stepInExponentNotation(double value, char* out);
   // The digits of rounded_, in shownText_ unless they are those shown last.
@@ -73,9 +73,11 @@ class CountingText {
   int shownLength_ = 0;
   char shownText_[realTextRoom] = {};
 
-  // The value whose text the members below hold, where the next one's can be stepped from it;
-  // a NaN, which nothing equals, where it cannot.
-  double last_ = std::numeric_limits<double>::quiet_NaN();
+  // One more than the value whose text the members below hold, where the next one's can be
+  // stepped from it (a NaN, which nothing equals, where it cannot), and the power of two that
+  // ends its binade.
+  double next_ = std::numeric_limits<double>::quiet_NaN();
+  double binadeEnd_ = 0;
   // The text as its integer part, held as a number and as characters, and the characters after
   // it (the point and the decimals, or nothing), kept as they lie in memory.
   std::uint32_t integer_ = 0;
