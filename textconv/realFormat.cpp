@@ -102,7 +102,9 @@ char* writeFixed(std::uint64_t digits, int n, char* out) {
 // stripped as in writeDecimals, all in one eight-byte store, which writes eight bytes at out.
 char* writeMantissa(std::uint64_t digits, char* out) {
   const std::uint64_t eight = digitWords::digitsOf(static_cast<std::uint32_t>(digits));
-  const int zeros = digitWords::trailingZeroDigits(static_cast<std::uint32_t>(digits));
+  // Nine mantissas in ten end in a digit other than 0.
+  const int zeros =
+      digits % 10 != 0 ? 0 : digitWords::trailingZeroDigits(static_cast<std::uint32_t>(digits));
   // The leading 0 of the eight digits gives way to the first digit, and that to the point.
   const std::uint64_t characters = digitWords::characters(eight);
   digitWords::store(
