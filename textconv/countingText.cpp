@@ -31,10 +31,10 @@ constexpr std::uint32_t stepsBeforeAfresh = 1 << 23;
 //  - In exponent notation (from 2^24 on) 10^(6 - q) is below 1: the computed Y is stepped by
 //    it truncated to units of 2^-64, short of it by less than one unit a step. After n steps
 //    the computed Y is short of Y by less than 81 x 10^k + 2 + n units, where the margin that
-//    the exact digits check allows for 106 x 10^k + 2 (192 x 10^k + 3, less E_k's 86 x 10^k),
-//    so for n up to 25 x 10^6: every 2^23 steps the rounded value is computed afresh. The
-//    digits are then decided from it as the exact digits decide them; the text is made again
-//    only where they changed.
+//    the exact digits check allows for 106 x 10^k + 2 (192 x 10^k + 3, less E_k's 86 x 10^k:
+//    below 2^53 the algorithm's powers are exact), so for n up to 25 x 10^6: every 2^23 steps
+//    the rounded value is computed afresh. The digits are then decided from it as the exact
+//    digits decide them; the text is made again only where they changed.
 void CountingText::startFrom(double value) {
   next_ = value + 1;
   const auto bits = std::bit_cast<std::uint64_t>(value);
