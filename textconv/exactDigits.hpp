@@ -132,9 +132,7 @@ inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponen
 
 // Y of v = significand x 2^(binaryExponent - 63), the significand's top bit set, of the double
 // with the given bits, and its settled exponent.
-inline RoundedValue roundedValueOf(std::uint64_t bits, std::uint64_t significand,
-                                   int binaryExponent) {
-  const int exponent = settledDecimalExponent(bits, estimateDecimalExponent(binaryExponent));
+inline RoundedValue roundedValueOf(std::uint64_t significand, int binaryExponent, int exponent) {
   const Scale& scale = scales[static_cast<std::size_t>(exponent - lowestSettledExponent)];
   // Y = v x 10^p + T x 10^k in 64.64 fixed point: the significand's product with the power,
   // shifted down to units of 2^-64 (by 19 to 58 places).
@@ -180,8 +178,9 @@ inline std::uint64_t marginOf(RoundedValue value) {
 // For a normal positive double.
 inline RoundedValue roundedValueOf(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  return exactDigitsSteps::roundedValueOf(bits, bits << 11 | std::uint64_t{1} << 63,
-                                          static_cast<int>(bits >> 52) - 1023);
+  return exactDigitsSteps::roundedValueOf(bits << 11 | std::uint64_t{1} << 63,
+                                          static_cast<int>(bits >> 52) - 1023,
+                                          settledDecimalExponentOfNormal(bits));
 }
 
 inline FormatDigits exactDigits(double magnitude) {
@@ -194,8 +193,10 @@ inline FormatDigits exactDigits(double magnitude) {
   if (bits == 0 || field >= 0x7ff) return {};
   // A subnormal value, normalised.
   const int leadingZeros = std::countl_zero(bits);
-  return digitsOf(
-      exactDigitsSteps::roundedValueOf(bits, bits << leadingZeros, -1074 + 63 - leadingZeros));
+  const int binaryExponent = -1074 + 63 - leadingZeros;
+  return digitsOf(exactDigitsSteps::roundedValueOf(
+      bits << leadingZeros, binaryExponent,
+      settledDecimalExponent(bits, estimateDecimalExponent(binaryExponent))));
 }
 
 }  // namespace vorla

@@ -3,6 +3,8 @@
 // below 1 in extended arithmetic. That scaling is monotonic in the value, so for each estimate
 // it comes out 1 or more from one double on; that double is found here while compiling, with
 // the format's own arithmetic, and the decision is then one comparison of the double's bits.
+// For normal doubles the estimate and the threshold are also tabulated by exponent field, so
+// that both come straight from the bits.
 #pragma once
 
 #include <array>
@@ -50,7 +52,28 @@ inline constexpr std::array<std::uint64_t, highestEstimate - lowestEstimate + 1>
   return table;
 }();
 
+// The estimate and its threshold for each exponent field of a normal double.
+struct FieldThreshold {
+  std::uint64_t threshold = 0;
+  int estimate = 0;
+};
+inline constexpr std::array<FieldThreshold, 2047> byField = [] {
+  std::array<FieldThreshold, 2047> table{};
+  for (int field = 1; field < 2047; ++field) {
+    const int estimate = estimateDecimalExponent(field - 1023);
+    table[static_cast<std::size_t>(field)] = {
+        thresholds[static_cast<std::size_t>(estimate - lowestEstimate)], estimate};
+  }
+  return table;
+}();
+
 }  // namespace settledExponent
+
+// For the bits of a positive normal double.
+constexpr int settledDecimalExponentOfNormal(std::uint64_t bits) {
+  const settledExponent::FieldThreshold& entry = settledExponent::byField[bits >> 52];
+  return entry.estimate - static_cast<int>(bits < entry.threshold);
+}
 
 // For the bits of a positive finite double and the estimate of its decimal exponent.
 constexpr int settledDecimalExponent(std::uint64_t bits, int estimate) {

@@ -41,6 +41,22 @@ TEST(SettledDecimalExponentTest, PositiveEstimatesAreNeverCorrected) {
   }
 }
 
+// The table by exponent field gives what the estimate and its threshold give, on both sides of
+// the threshold and across every field.
+TEST(SettledDecimalExponentTest, ByFieldAgreesWithTheEstimate) {
+  for (std::uint64_t field = 1; field < 2047; ++field) {
+    const int estimate = estimateDecimalExponent(static_cast<int>(field) - 1023);
+    const std::uint64_t threshold = thresholdOf(estimate);
+    for (const std::uint64_t bits :
+         {field << 52, field << 52 | 0x8000000000000, field << 52 | 0xfffffffffffff,
+          threshold - 1, threshold, threshold + 1}) {
+      if (bits >> 52 != field) continue;
+      ASSERT_EQ(settledDecimalExponentOfNormal(bits), settledDecimalExponent(bits, estimate))
+          << field;
+    }
+  }
+}
+
 #ifdef VORLA_HAVE_X87_ORACLE
 // At every threshold and the doubles next to it, the decision is the one that the x87 unit's
 // own scaling comes to.
