@@ -23,7 +23,8 @@
 
 namespace vorla {
 std::vector<benchdata::Case> benchCases();
-}
+std::vector<benchdata::Case> fallbackCases();
+}  // namespace vorla
 #ifdef VORLA_BENCH_HARDWARE
 namespace vorlaHardware {
 std::vector<benchdata::Case> benchCases();
@@ -136,14 +137,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   void Finalize() override {
     std::ostream& out = GetOutputStream();
     char line[128];
-    std::snprintf(line, sizeof line, "\n%-24s %12s %12s %20s\n", "CPU ns per call", "software",
+    std::snprintf(line, sizeof line, "\n%-32s %12s %12s %20s\n", "CPU ns per call", "software",
                   "longDouble", "software/longDouble");
     out << line;
     for (const std::string& name : cases_) {
       const auto software = nanoseconds_.find(name + "/software");
       const auto hardware = nanoseconds_.find(name + "/longDouble");
       if (software == nanoseconds_.end() || hardware == nanoseconds_.end()) continue;
-      std::snprintf(line, sizeof line, "%-24s %12.2f %12.2f %20.2f\n", name.c_str(),
+      std::snprintf(line, sizeof line, "%-32s %12.2f %12.2f %20.2f\n", name.c_str(),
                     software->second, hardware->second, software->second / hardware->second);
       out << line;
     }
@@ -188,6 +189,11 @@ int main(int argc, char** argv) {
     for (auto reference = first; reference != last; ++reference) {
       benchmark::RegisterBenchmark(reference->second.first.c_str(), reference->second.second);
     }
+  }
+
+  // Counts rather than times: one iteration each, over the program's own arithmetic only.
+  for (const benchdata::Case& counted : vorla::fallbackCases()) {
+    benchmark::RegisterBenchmark(std::string(counted.name).c_str(), counted.run)->Iterations(1);
   }
 
   // The ratio table follows the console format; another format asked for gets its own reporter.

@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
-"""How fast the program writes a long chart, beside a plain C program that writes the same
+"""How fast the program writes its charts, beside a plain C program that writes the same
 chart with one printf a line (its numbers in %.7g, close enough for a speed peer), and, with
---against, beside another build of vorla. Each program answers feet, 1 and the high end (by
-default 2000000) from a file, with its output going to /dev/null; the runs alternate between
-the programs, and each program's time is its fastest CPU time (user and system) over the
-repetitions, as a busy machine only ever adds time. Then the peak memory of each program on a
-short and on a long chart, read while it waits for its closing word. Not a test: the times are
-those of this machine at this moment.
+--against, beside another build of vorla. Four cases, each answered from a file with the output
+going to /dev/null:
 
-    python3 bench/chartSpeed.py [path/to/vorla] [--against OTHER_VORLA] [--lines N] [--repeats R]
+  whole numbers       feet, 1 to 2000000
+  fractional low end  feet, 0.123456789 to 2000000
+  exponent notation   feet, 100000000 to 102000000
+  start-up            feet, 1 to 3 (the worked example), many runs
+
+The runs are paired: each pair runs vorla and the peer one after the other (the order
+alternating from pair to pair), so that both meet the machine in the same state, and the
+figure of a case is the median over its pairs of the ratio of their CPU times (user and
+system). A pair of the start-up case is a batch of runs of each program. Then the peak memory
+of each program on a short and on a long chart, read while it waits for its closing word. Not a
+test: the times are those of this machine at this moment.
+
+    python3 bench/chartSpeed.py [path/to/vorla] [--against OTHER_VORLA] [--pairs N]
 
 To compare with the long-double version (commit 5084c69), build that one beside this one:
 
@@ -63,8 +71,17 @@ int main(void) {
 """
 
 
-def answers(lines):
-    return f"feet\n1\n{lines}\nok\n".encode()
+# name, low end, high end, runs of each program in one pair, and the goal for vorla / peer.
+CASES = [
+    ("whole numbers", "1", "2000000", 1, 0.04),
+    ("fractional low end", "0.123456789", "2000000", 1, 0.04),
+    ("exponent notation", "100000000", "102000000", 1, 0.06),
+    ("start-up", "1", "3", 20, 1.2),
+]
+
+
+def answers(low, high):
+    return f"feet\n{low}\n{high}\nok\n".encode()
 
 
 def build_peer(directory):
@@ -103,7 +120,7 @@ def peak_memory_kib(program, lines):
     """VmHWM of a run, read while the program waits for its closing word. (The peak that wait4
     reports includes the memory of this script, which the child started out as.)"""
     child = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    child.stdin.write(answers(lines).rsplit(b"ok", 1)[0])
+    child.stdin.write(answers(1, lines).rsplit(b"ok", 1)[0])
     child.stdin.flush()
     tail = b""
     while not tail.endswith(EXIT_PROMPT):
@@ -131,50 +148,58 @@ def cpu_model():
         return "unknown"
 
 
+def paired_ratios(first, second, answer_file, runs, pairs):
+    """The ratios of the CPU times of first and second, one for each pair of batches of runs,
+    and the median CPU time of a run of each."""
+    ratios, first_times, second_times = [], [], []
+    for pair in range(pairs):
+        order = [(first, first_times), (second, second_times)]
+        if pair % 2:
+            order.reverse()
+        batch = {}
+        for program, times in order:
+            batch[program] = sum(cpu_seconds(program, answer_file) for _ in range(runs))
+            times.append(batch[program] / runs)
+        ratios.append(batch[first] / batch[second])
+    return (statistics.median(ratios), statistics.median(first_times),
+            statistics.median(second_times))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("vorla", nargs="?", default="build/vorla")
     parser.add_argument("--against", metavar="OTHER_VORLA",
                         help="another build of vorla, timed beside the first")
-    parser.add_argument("--lines", type=int, default=2_000_000, help="the chart's high end")
-    parser.add_argument("--repeats", type=int, default=5, help="runs of each program")
+    parser.add_argument("--pairs", type=int, default=11, help="pairs of runs of each case")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as work:
         directory = pathlib.Path(work)
-        programs = {"vorla": os.path.abspath(args.vorla)}
+        vorla = os.path.abspath(args.vorla)
+        peer = build_peer(directory)
+        others = [("printf peer", peer)]
         if args.against:
-            programs["other vorla"] = os.path.abspath(args.against)
-        programs["printf peer"] = build_peer(directory)
-        answer_file = directory / "answers"
-        answer_file.write_bytes(answers(args.lines))
+            others.append(("other vorla", os.path.abspath(args.against)))
 
-        if args.against:
-            same = (output_digest(programs["vorla"], answer_file) ==
-                    output_digest(programs["other vorla"], answer_file))
-            print(f"the two vorla builds write {'the same' if same else 'DIFFERENT'} output")
-
-        times = {name: [] for name in programs}
-        for _ in range(args.repeats):
-            for name, program in programs.items():
-                times[name].append(cpu_seconds(program, answer_file))
-
-        print(f"CPU: {cpu_model()}; chart of {args.lines} lines, {args.repeats} runs each")
-        print(f"{'program':<14}{'best s':>9}{'median s':>10}{'ns/line':>9}")
-        best = {}
-        for name, runs in times.items():
-            best[name] = min(runs)
-            print(f"{name:<14}{best[name]:>9.3f}{statistics.median(runs):>10.3f}"
-                  f"{best[name] / args.lines * 1e9:>9.1f}")
-        names = list(programs)
-        for first in range(len(names)):
-            for second in range(first + 1, len(names)):
-                a, b = names[first], names[second]
-                print(f"ratio {a} / {b}: {best[a] / best[b]:.2f}")
+        print(f"CPU: {cpu_model()}; {args.pairs} pairs of runs a case; CPU times, medians")
+        print(f"{'case':<20}{'against':<13}{'vorla ms':>10}{'other ms':>10}{'ratio':>8}"
+              f"{'goal':>7}")
+        for name, low, high, runs, goal in CASES:
+            answer_file = directory / "answers"
+            answer_file.write_bytes(answers(low, high))
+            for other_name, other in others:
+                if other_name == "other vorla":
+                    same = output_digest(vorla, answer_file) == output_digest(other, answer_file)
+                    if not same:
+                        print(f"{name}: the two vorla builds write DIFFERENT output")
+                ratio, mine, theirs = paired_ratios(vorla, other, answer_file, runs, args.pairs)
+                shown_goal = f"{goal:>7.2f}" if other_name == "printf peer" else ""
+                print(f"{name:<20}{other_name:<13}{mine * 1e3:>10.2f}{theirs * 1e3:>10.2f}"
+                      f"{ratio:>8.3f}{shown_goal}")
 
         sizes = (10_000, 2_000_000)
         print(f"peak memory (VmHWM, KiB) {'':<3}" + "".join(f"{n:>10}" for n in sizes))
-        for name, program in programs.items():
+        for name, program in [("vorla", vorla)] + others:
             print(f"{name:<28}" + "".join(f"{peak_memory_kib(program, n):>10}" for n in sizes))
 
 

@@ -14,6 +14,8 @@
 #include "benchData.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/consoleOutput.hpp"
+#include "textconv/countingText.hpp"
+#include "textconv/exactDigits.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/realFormat.hpp"
@@ -21,6 +23,7 @@
 namespace vorla {
 
 std::vector<benchdata::Case> benchCases();
+std::vector<benchdata::Case> fallbackCases();
 
 namespace {
 
@@ -155,6 +158,45 @@ void formatAllBinades(benchmark::State& state) {
   benchdata::formatAllBinades(state, formatInto);
 }
 
+// The extended algorithm alone, as formatReal takes it near rounding boundaries.
+char* scalingInto(double value, char* text) {
+  return formatRealByScaling(value, text);
+}
+
+// The exact digits alone, on the chart's numbers and on doubles from all binades.
+char* exactDigitsInto(double value, char* text) {
+  const FormatDigits digits = exactDigits(std::fabs(value));
+  return text + digits.digits % 2 + static_cast<int>(digits.decided);
+}
+
+// The left numbers of a chart, counted up by one from line to line.
+void countingChart(benchmark::State& state) {
+  CountingText counting;
+  double value = 0.123456789;
+  char text[benchdata::textCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(counting.write(value, text));
+    benchmark::ClobberMemory();
+    value = value >= benchdata::chartHighEnd ? 0.123456789 : value + 1;
+  }
+}
+
+// How often a chart's numbers are left to the extended algorithm: those whose exact digits are
+// undecided, of the left numbers (which the counting text steps from line to line, deciding
+// them as the exact digits do) and of the products. One iteration is a whole chart.
+void chartFallbacks(benchmark::State& state, double low, double high) {
+  for (auto _ : state) {
+    std::int64_t lines = 0, left = 0, right = 0;
+    for (double value = low; value <= high; value += 1, ++lines) {
+      left += !exactDigits(value).decided;
+      right += !exactDigits(value * benchdata::vorlaFactor).decided;
+    }
+    // A label, not counters, which the CSV format would want in every row.
+    state.SetLabel(std::to_string(lines) + " lines: " + std::to_string(left) + " left and " +
+                   std::to_string(right) + " right numbers fell back");
+  }
+}
+
 class NoOutput final : public OutputSink {
  public:
   int write(const char*, std::size_t) override { return 0; }
@@ -210,9 +252,30 @@ std::vector<benchdata::Case> benchCases() {
       {"takeDigits13", takeThirteenDigits},
       {"formatReal/chart", formatChart},
       {"formatReal/allBinades", formatAllBinades},
+      {"formatRealByScaling/chart",
+       [](benchmark::State& s) { benchdata::formatChart(s, scalingInto); }},
+      {"formatRealByScaling/allBinades",
+       [](benchmark::State& s) { benchdata::formatAllBinades(s, scalingInto); }},
+      {"exactDigits/chart",
+       [](benchmark::State& s) { benchdata::formatChart(s, exactDigitsInto); }},
+      {"exactDigits/allBinades",
+       [](benchmark::State& s) { benchdata::formatAllBinades(s, exactDigitsInto); }},
+      {"countingText/chart", countingChart},
       {"readNumber/short", readNumbers<TextKind::shortNumber>},
       {"readNumber/long30", readNumbers<TextKind::longNumber>},
       {"readNumber/exponent", readNumbers<TextKind::withExponent>},
+  };
+}
+
+// The three charts of bench/chartSpeed.py, counted once each.
+std::vector<benchdata::Case> fallbackCases() {
+  return {
+      {"chartFallbacks/wholeNumbers",
+       [](benchmark::State& state) { chartFallbacks(state, 1, 2'000'000); }},
+      {"chartFallbacks/fractionalLowEnd",
+       [](benchmark::State& state) { chartFallbacks(state, 0.123456789, 2'000'000); }},
+      {"chartFallbacks/exponentNotation",
+       [](benchmark::State& state) { chartFallbacks(state, 100'000'000, 102'000'000); }},
   };
 }
 

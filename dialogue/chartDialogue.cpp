@@ -1,9 +1,12 @@
 #include "dialogue/chartDialogue.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
+#include "textconv/countingText.hpp"
+#include "textconv/exactDigits.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {
@@ -29,21 +32,22 @@ char* append(char* out, Unit unit) {
 }
 
 // Room for the longest line: two numbers, the unit's buffer twice, and the texts between.
-constexpr std::size_t chartLineCapacity =
-    2 * realTextCapacity + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
+constexpr std::size_t chartLineRoom =
+    2 * realTextRoom + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
 
-// The line is put together first and written once, so that a terminal shows it whole and a
-// pipe gets it with one copy.
-void writeChartLine(ConsoleOutput& out, double value, Unit unit, double Vorla) {
-  char line[chartLineCapacity];
-  char* next = formatReal(value, line);
+// The line is made in place in the output, and taken whole, so that a terminal shows it whole
+// and a pipe gets it without a copy. Its left number comes from the one before where it can.
+void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit unit, double Vorla,
+                    FormatDigits product) {
+  char* const line = out.room(chartLineRoom);
+  char* next = left.write(value, line);
   next = append(next, unit);
   next = append(next, " = ");
-  next = formatReal(value * Vorla, next);
+  next = formatReal(value * Vorla, product, next);
   next = append(next, "Vorla-");
   next = append(next, unit);
   next = append(next, "!\n");
-  out.write({line, static_cast<std::size_t>(next - line)});
+  out.take(next);
 }
 
 }  // namespace
@@ -75,9 +79,15 @@ DialogueOutcome runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
     } else {
       // Stops early when nobody can read the chart any more, and where adding one no longer
       // moves the running value (from 2^53 on), which would otherwise repeat for ever.
+      // Each line's product has its digits worked out while the line before it is written, so
+      // that the processor works on both at once.
       const Unit unitText{unit, std::strlen(unit)};
+      CountingText left;
+      FormatDigits product = exactDigits(std::fabs(inputLow * Vorla));
       while (inputLow <= inputHigh && out.good()) {
-        writeChartLine(out, inputLow, unitText, Vorla);
+        const FormatDigits nextProduct = exactDigits(std::fabs((inputLow + 1) * Vorla));
+        writeChartLine(out, left, inputLow, unitText, Vorla, product);
+        product = nextProduct;
         const double next = inputLow + 1;
         if (next == inputLow) break;
         inputLow = next;

@@ -32,6 +32,18 @@ class ConsoleOutput {
     }
     writeWithFlush(text);
   }
+  // Room for a text of up to size bytes (at most 64 KiB), written in place and then handed to
+  // take: a text made straight into the buffer, without a copy. Once a write has failed, what
+  // is written there is dropped.
+  char* room(std::size_t size) {
+    if (capacity - used_ < size) flush();
+    return buffer_.data() + used_;
+  }
+  // The text written at room(), up to end, taken as write() takes a text.
+  void take(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.data());
+    if (showAtOnce_ || error_ != 0) flush();
+  }
   // Returns false once a write has failed.
   bool flush();
 

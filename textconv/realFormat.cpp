@@ -7,24 +7,22 @@
 #include <cstring>
 
 #include "textconv/decimalExponent.hpp"
+#include "textconv/digitWords.hpp"
+#include "textconv/exactDigits.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/extended/powerOfTen.hpp"
+#include "textconv/roundingHalves.hpp"
 
 namespace vorla {
 namespace {
 
 constexpr int precision = 6;
 
-// Entry k is half a unit of the k-th decimal after the first, as the nearest double widened:
-// not the exact power of ten, so a value half-way between two texts goes whichever way this
-// sum takes it.
-constexpr std::array<Extended, 21> roundingTable = [] {
-  constexpr double nearest[] = {0.5,   0.05,  0.005, 5e-4,  5e-5,  5e-6,  5e-7,
-                                5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
-                                5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21};
-  std::array<Extended, 21> table;
-  for (std::size_t k = 0; k < table.size(); ++k) table[k] = Extended::fromDouble(nearest[k]);
+// Entry k is roundingHalves[k] widened.
+constexpr std::array<Extended, roundingHalves.size()> roundingTable = [] {
+  std::array<Extended, roundingHalves.size()> table;
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = Extended::fromDouble(roundingHalves[k]);
   return table;
 }();
 
@@ -67,97 +65,76 @@ void roundAt(Decimal& decimal, int k) {
   }
 }
 
-constexpr char digitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-char* writePair(std::uint32_t pair, char* out) {
-  std::memcpy(out, &digitPairs[2 * pair], 2);
-  return out + 2;
-}
-
-// Trailing zero digits of each pair: 2 for 00, 1 for 10, 20, ... 90, else 0.
-constexpr std::array<std::uint8_t, 100> pairTrailingZeros = [] {
-  std::array<std::uint8_t, 100> zeros{};
-  for (int pair = 0; pair < 100; pair += 10) zeros[pair] = pair == 0 ? 2 : 1;
-  return zeros;
-}();
-
-// The six decimals of a value below 10^6, leading zeros included; returns how many of them
-// are trailing zeros, found from the three pairs without a branch on the digits.
-int writeSixDigits(std::uint32_t digits, char* out) {
-  const std::uint32_t first = digits / 10000;
-  const std::uint32_t low = digits % 10000;
-  const std::uint32_t second = low / 100;
-  const std::uint32_t third = low % 100;
-  writePair(third, writePair(second, writePair(first, out)));
-  const int zerosFirst = pairTrailingZeros[first];
-  const int zerosSecond = pairTrailingZeros[second] + (second == 0 ? zerosFirst : 0);
-  return pairTrailingZeros[third] + (third == 0 ? zerosSecond : 0);
-}
-
-// The count (1 to 8) lowest decimal digits of digits (below 10^8), leading zeros included.
-// All eight are made in four pairs and the wanted ones moved with one fixed-size copy; that
-// writes up to eight characters at out, which every caller has room for.
+// The count (1 to 8) lowest decimal digits of digits (below 10^8), leading zeros included, in
+// one eight-byte store: writes eight bytes at out.
 char* writeDigits(std::uint32_t digits, int count, char* out) {
-  char eight[16] = {};
-  const std::uint32_t high = digits / 10000;
-  const std::uint32_t low = digits % 10000;
-  writePair(low % 100, writePair(low / 100, writePair(high % 100, writePair(high / 100, eight))));
-  std::memcpy(out, eight + 8 - count, 8);
+  const std::uint64_t word = digitWords::digitsOf(digits) >> (8 * (8 - count));
+  digitWords::store(digitWords::characters(word), out);
   return out + count;
 }
 
 // The point and six decimals, less their trailing zeros, and less the point where nothing
-// follows it (step 7, stripping, done as the decimals are written).
+// follows it (step 7, stripping, done as the decimals are written); writes nine bytes at out.
+// Of the eight digits of decimals the first two are zeros, so their word has a digit in its
+// top byte unless the sixth decimal is 0, and the count of its top zero bytes is the count of
+// trailing zeros; the second digit is marked so that it counts no more than six.
 char* writeDecimals(std::uint32_t decimals, char* out) {
+  const std::uint64_t digits = digitWords::digitsOf(decimals);
+  const int zeros = std::countl_zero(digits | 0x100) / 8;
   *out = '.';
-  const int zeros = writeSixDigits(decimals, out + 1);
+  digitWords::store(digitWords::characters(digits >> 16), out + 1);
   return out + 1 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
-// Step 6 in fixed notation: n = exponent + 1 integer digits (or one "0" when there are none),
-// then the decimals, of which those before the first digit of a value below 0.1 are zeros.
-char* writeFixed(Decimal decimal, char* out) {
-  const int n = decimal.exponent + 1;
+// Step 6 in fixed notation, from its n + 6 digits: n = exponent + 1 integer digits (or one "0"
+// when there are none), then the decimals, of which those before the first digit of a value
+// below 0.1 are zeros.
+char* writeFixed(std::uint64_t digits, int n, char* out) {
   if (n <= 0) {
     *out++ = '0';
-    return writeDecimals(static_cast<std::uint32_t>(takeDigits(decimal.mantissa, precision + n)),
-                         out);
+  } else {
+    out = writeDigits(static_cast<std::uint32_t>(digits / sixDigits), n, out);
   }
-  const std::uint64_t digits = takeDigits(decimal.mantissa, n + precision);
-  out = writeDigits(static_cast<std::uint32_t>(digits / sixDigits), n, out);
   return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
 }
 
-// Step 6 in exponent notation: one digit, the point and six decimals.
-char* writeMantissa(Decimal decimal, char* out) {
-  const std::uint64_t digits = takeDigits(decimal.mantissa, 1 + precision);
-  *out++ = static_cast<char>('0' + digits / sixDigits);
-  return writeDecimals(static_cast<std::uint32_t>(digits % sixDigits), out);
+// Step 6 in exponent notation, from its seven digits: one digit, the point and six decimals,
+// stripped as in writeDecimals, all in one eight-byte store, which writes eight bytes at out.
+char* writeMantissa(std::uint64_t digits, char* out) {
+  const std::uint64_t eight = digitWords::digitsOf(static_cast<std::uint32_t>(digits));
+  // Nine mantissas in ten end in a digit other than 0.
+  const int zeros =
+      digits % 10 != 0 ? 0 : digitWords::trailingZeroDigits(static_cast<std::uint32_t>(digits));
+  // The leading 0 of the eight digits gives way to the first digit, and that to the point.
+  const std::uint64_t characters = digitWords::characters(eight);
+  digitWords::store(
+      (characters >> 8 & 0xff) | std::uint64_t{'.'} << 8 | (characters & ~std::uint64_t{0xffff}),
+      out);
+  return out + 2 + precision - zeros - static_cast<int>(zeros == precision);
 }
 
-// Step 8: the exponent part. The hundreds digit is there or not without a branch: which it is
-// varies from value to value.
+// Step 8: the exponent part, "e", the sign and at least two digits, for every exponent that a
+// double's text has: a table of them, each in the bytes of a word, the first byte lowest.
+constexpr int lowestExponent = -324;
+constexpr int highestExponent = 308;
+constexpr std::array<std::uint64_t, highestExponent - lowestExponent + 1> exponentParts = [] {
+  std::array<std::uint64_t, highestExponent - lowestExponent + 1> parts{};
+  for (int exponent = lowestExponent; exponent <= highestExponent; ++exponent) {
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::uint64_t part = 'e' | std::uint64_t(exponent < 0 ? '-' : '+') << 8;
+    int at = 2;
+    if (magnitude >= 100) part |= std::uint64_t('0' + magnitude / 100) << (8 * at++);
+    part |= std::uint64_t('0' + magnitude / 10 % 10) << (8 * at++);
+    part |= std::uint64_t('0' + magnitude % 10) << (8 * at);
+    parts[static_cast<std::size_t>(exponent - lowestExponent)] = part;
+  }
+  return parts;
+}();
+
+// Writes eight bytes at out.
 char* writeExponent(int exponent, char* out) {
-  *out++ = 'e';
-  *out++ = exponent < 0 ? '-' : '+';
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude >= 1000) *out++ = static_cast<char>('0' + magnitude / 1000 % 10);
-  const auto below100 = static_cast<std::uint32_t>(magnitude % 100);
-  const int hundreds = static_cast<int>(magnitude >= 100);
-  *out = static_cast<char>('0' + magnitude / 100 % 10);
-  writePair(below100, out + hundreds);
-  return out + 2 + hundreds;
-}
-
-// The sign leads the text, so it is written first, though the classification of step 1 decides
-// it. It is written in any case and kept or not, as the value's sign is unpredictable; returns
-// where the rest of the text goes.
-char* writeSign(double value, char* out) {
-  *out = '-';
-  return out + static_cast<int>(value < 0);
+  digitWords::store(exponentParts[static_cast<std::size_t>(exponent - lowestExponent)], out);
+  return out + 4 + static_cast<int>(exponent <= -100 || exponent >= 100);
 }
 
 char* writeWord(const char* word, char* out) {
@@ -166,15 +143,10 @@ char* writeWord(const char* word, char* out) {
   return out + length;
 }
 
-// The text of a whole number below 2^24 is its decimal digits: the scaling errs by far less
-// than the rounding term adds, so the digits come out exact and the decimals as zeros. The
-// tests compare this with the general algorithm on every such number.
-char* writeWhole(std::uint32_t whole, char* out) {
-  int count = 1;
-  for (const std::uint32_t power : {10, 100, 1000, 10000, 100000, 1000000, 10000000}) {
-    count += static_cast<int>(whole >= power);
-  }
-  return writeDigits(whole, count, out);
+// Steps 6 to 8 from the digits.
+char* writeText(FormatDigits digits, char* out) {
+  if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
+  return writeExponent(digits.exponent, writeMantissa(digits.digits, out));
 }
 
 }  // namespace
@@ -184,7 +156,7 @@ char* formatRealByScaling(double value, char* first) {
   if (std::isnan(value)) return writeWord("nan", first);
   char* out = writeSign(value, first);
   if (std::isinf(value)) return writeWord("inf", out);
-  if (value == 0) return writeFixed(Decimal{}, out);
+  if (value == 0) return writeText({0, 0, true, true}, out);
 
   // Steps 2 and 3: estimate the decimal exponent and scale the magnitude to a mantissa.
   Decimal decimal = scaleToMantissa(Extended::fromDouble(std::fabs(value)));
@@ -192,26 +164,31 @@ char* formatRealByScaling(double value, char* first) {
   const bool fixed = decimal.exponent >= -4 && decimal.exponent <= precision;
   // Step 5: round at the sixth decimal of the value (fixed) or of the mantissa (exponent).
   roundAt(decimal, fixed ? decimal.exponent + precision : precision);
-  // Steps 6 to 8: digits, stripped of trailing zeros, and the exponent part.
-  if (fixed) return writeFixed(decimal, out);
-  const int exponent = decimal.exponent;
-  return writeExponent(exponent, writeMantissa(decimal, out));
+  // Step 6: the digits, n + 6 of them in fixed notation, 7 in exponent notation.
+  const int count = fixed ? decimal.exponent + 1 + precision : 1 + precision;
+  const std::uint64_t digits = takeDigits(decimal.mantissa, count);
+  // Steps 7 and 8: the text, stripped of trailing zeros, and the exponent part.
+  return writeText({digits, decimal.exponent, fixed, true}, out);
 }
 
-char* formatReal(double value, char* first) {
-  // A whole number from 1 to 2^24 - 1: a binary exponent from 0 to 23 and no fraction bit
-  // below the point. Both are tested at once from the bits, so that doubles of any kind cost
-  // one branch, and a predictable one wherever the values are alike.
-  const auto bits = std::bit_cast<std::uint64_t>(value) << 1;  // without the sign
-  const auto exponent = static_cast<std::uint32_t>(bits >> 53) - 1023;
-  const bool whole = (exponent < 24) & ((bits << (11 + (exponent & 31))) == 0);
-  if (whole)
-    return writeWhole(static_cast<std::uint32_t>(std::fabs(value)), writeSign(value, first));
+char* writeDigitsText(FormatDigits digits, char* out) {
+  return writeText(digits, out);
+}
+
+char* formatReal(double value, FormatDigits digits, char* first) {
+  // From the value's exact digits, unless they are too near a rounding boundary to tell the
+  // extended algorithm's digits.
+  if (digits.decided) [[likely]]
+    return writeText(digits, writeSign(value, first));
   return formatRealByScaling(value, first);
 }
 
+char* formatReal(double value, char* first) {
+  return formatReal(value, exactDigits(std::fabs(value)), first);
+}
+
 std::string formatReal(double value) {
-  char text[realTextCapacity];
+  char text[realTextRoom];
   return std::string(text, formatReal(value, text));
 }
 

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double value;
   std::memcpy(&value, data, sizeof value);
 
-  char buffer[vorla::realTextCapacity];
+  char buffer[vorla::realTextRoom];
   const std::string text(buffer, vorla::formatReal(value, buffer));
   FUZZ_CHECK(text.size() <= vorla::realTextCapacity);
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "support/consoleDoubles.hpp"
 #include "support/differential.hpp"
@@ -84,15 +85,23 @@ inline void checkArithmetic(CaseSource& source, Tally& tally) {
                "fromDouble " + std::to_string(d));
 }
 
-inline void checkFormat(CaseSource& source, Tally& tally) {
-  const double value = spreadDouble(source);
-  char text[realTextCapacity];
-  const std::string software(text, formatReal(value, text));
+// A text the program wrote for value, beside the x87 unit's.
+inline void checkText(double value, std::string_view software, Tally& tally) {
   const std::string x87 = oracle::formatReal(value);
+  if (software == x87) return tally.record(true, {});
   char shown[32];
   std::snprintf(shown, sizeof shown, "%a", value);
-  tally.record(software == x87,
-               std::string("formatReal ") + shown + ": " + software + " vs " + x87);
+  tally.record(false,
+               std::string("formatReal ") + shown + ": " + std::string(software) + " vs " + x87);
+}
+
+inline void checkFormatOf(double value, Tally& tally) {
+  char text[realTextRoom];
+  checkText(value, {text, static_cast<std::size_t>(formatReal(value, text) - text)}, tally);
+}
+
+inline void checkFormat(CaseSource& source, Tally& tally) {
+  checkFormatOf(spreadDouble(source), tally);
 }
 
 inline void checkNumber(CaseSource& source, Tally& tally) {

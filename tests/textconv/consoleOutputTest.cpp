@@ -45,6 +45,27 @@ TEST(ConsoleOutputTest, ShowsEveryWriteAtOnceOnATerminal) {
   EXPECT_EQ(sink.writes, 2);
 }
 
+// Texts made in place keep their order with written ones, a full buffer is sent first, and a
+// terminal gets each text in a write of its own.
+TEST(ConsoleOutputTest, TakesTextsMadeInPlace) {
+  for (const bool terminal : {false, true}) {
+    CapturedOutput sink;
+    ConsoleOutput out(sink, terminal);
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+      out.write("<");
+      char* const room = out.room(100);
+      const std::string text = std::to_string(i) + "feet\n";
+      text.copy(room, text.size());
+      out.take(room + text.size());
+      expected += "<" + text;
+    }
+    out.flush();
+    EXPECT_EQ(sink.text, expected);
+    EXPECT_EQ(sink.writes, terminal ? 6000 : 1);
+  }
+}
+
 TEST(ConsoleOutputTest, StopsWritingAfterAFailureAndReportsIt) {
   CapturedOutput sink(10, ENOSPC);
   ConsoleOutput out(sink, true);
@@ -54,6 +75,8 @@ TEST(ConsoleOutputTest, StopsWritingAfterAFailureAndReportsIt) {
   EXPECT_FALSE(out.good());
   EXPECT_EQ(out.error(), ENOSPC);
   out.write("more");
+  char* const room = out.room(4);
+  out.take(room + std::string("made").copy(room, 4));
   EXPECT_FALSE(out.flush());
   EXPECT_EQ(sink.writes, 2);
   EXPECT_EQ(sink.text, "0123456789");

@@ -80,19 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatRealBufferTest, WritesNoMoreThanItsCapacity) {
   for (double value : {-16777215.999999, -0.000123456, -1.234567e-308, -9999999.9999999}) {
-    char text[realTextCapacity + 1];
-    text[realTextCapacity] = '#';
+    char text[realTextRoom + 1];
+    text[realTextRoom] = '#';
     const char* last = formatReal(value, text);
     EXPECT_LE(last - text, static_cast<long>(realTextCapacity));
-    EXPECT_EQ(text[realTextCapacity], '#');
+    EXPECT_EQ(text[realTextRoom], '#');
   }
   EXPECT_EQ(formatReal(-16777215.999999).size(), realTextCapacity);
 }
 
-// Every whole number the shortcut takes, of either sign, against the general algorithm.
-TEST(FormatRealWholeNumberTest, ShortcutAgreesWithScalingOnEveryWholeNumberBelow2To24) {
-  char shortcut[realTextCapacity];
-  char scaled[realTextCapacity];
+// Every whole number of fixed notation, of either sign: formatReal's exact digits against the
+// general algorithm.
+TEST(FormatRealWholeNumberTest, AgreesWithScalingOnEveryWholeNumberBelow2To24) {
+  char shortcut[realTextRoom];
+  char scaled[realTextRoom];
   for (std::int32_t whole = 0; whole < (1 << 24); ++whole) {
     for (const double value : {static_cast<double>(whole), -static_cast<double>(whole)}) {
       const std::string_view text(shortcut, formatReal(value, shortcut));

@@ -43,6 +43,13 @@ constexpr UInt128 shiftLeft(UInt128 a, int count) {
   return {(a.high << count) | (a.low >> (64 - count)), a.low << count};
 }
 
+// Requires count < 128; the bits shifted out are dropped.
+constexpr UInt128 shiftRight(UInt128 a, int count) {
+  if (count == 0) return a;
+  if (count >= 64) return {0, a.high >> (count - 64)};
+  return {a.high >> count, (a.high << (64 - count)) | (a.low >> count)};
+}
+
 // Shifts right and keeps, in the lowest bit, whether any bit shifted out was set: enough for
 // rounding to tell "exactly half" from "more than half" afterwards.
 constexpr UInt128 shiftRightSticky(UInt128 a, int count) {

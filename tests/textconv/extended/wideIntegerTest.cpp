@@ -74,5 +74,15 @@ TEST(WideIntegerTest, ShiftRightKeepsWhetherAnythingWasLost) {
   EXPECT_EQ(wide::shiftRightSticky(UInt128{0, 1}, 65), (UInt128{0, 1}));
 }
 
+// The plain shift drops what it shifts out, across the halves' boundary and beyond it.
+TEST(WideIntegerTest, ShiftRightDropsWhatItShiftsOut) {
+  const UInt128 x{0x8000000000000003, 0xf};
+  EXPECT_EQ(wide::shiftRight(x, 0), x);
+  EXPECT_EQ(wide::shiftRight(x, 4), (UInt128{0x0800000000000000, 0x3000000000000000}));
+  EXPECT_EQ(wide::shiftRight(x, 64), (UInt128{0, 0x8000000000000003}));
+  EXPECT_EQ(wide::shiftRight(x, 65), (UInt128{0, 0x4000000000000001}));
+  EXPECT_EQ(wide::shiftRight(x, 127), (UInt128{0, 1}));
+}
+
 }  // namespace
 }  // namespace vorla

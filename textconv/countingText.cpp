@@ -1,0 +1,107 @@
+#include "textconv/countingText.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "textconv/exactDigits.hpp"
+#include "textconv/extended/wideInteger.hpp"
+#include "textconv/integerPowersOfTen.hpp"
+#include "textconv/realFormat.hpp"
+
+namespace vorla {
+namespace {
+
+constexpr double steppedFrom = 1;
+constexpr double exponentNotationFrom = 16777216;  // 2^24
+constexpr double steppedBelow = 9007199254740992;  // 2^53, from where adding one may round
+constexpr std::uint32_t stepsBeforeAfresh = 1 << 23;
+
+}  // namespace
+
+// v + 1 in the binade of v, for v >= 1, is exact, and has the same estimate of the decimal
+// exponent, so the same settled exponent, rounding place and half (exactDigits.hpp): its Y is
+// that of v plus 10^(6 - q) (q the settled exponent), exactly.
+//  - In fixed notation (v below 2^24) that is 10^6: Y is as far from every integer as that of
+//    v. Where the exact digits of v were decided, so are those of v + 1, and they are those of
+//    v plus 10^6: its text is the text of v with one added to the integer part. Those digits
+//    hold whatever the extended algorithm's rounding did to v, so this holds for fractional
+//    values too.
+//  - In exponent notation (from 2^24 on) 10^(6 - q) is below 1: the computed Y is stepped by
+//    it truncated to units of 2^-64, short of it by less than one unit a step. After n steps
+//    the computed Y is short of Y by less than 81 x 10^k + 2 + n units, where the margin that
+//    the exact digits check allows for 106 x 10^k + 2 (192 x 10^k + 3, less E_k's 86 x 10^k:
+//    below 2^53 the algorithm's powers are exact), so for n up to 25 x 10^6: every 2^23 steps
+//    the rounded value is computed afresh. The digits are then decided from it as the exact
+//    digits decide them; the text is made again only where they changed.
+void CountingText::startFrom(double value) {
+  next_ = value + 1;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  binadeEnd_ =
+      std::bit_cast<double>((bits & ~((std::uint64_t{1} << 52) - 1)) + (std::uint64_t{1} << 52));
+}
+
+char* CountingText::writeAfresh(double value, char* out) {
+  next_ = std::numeric_limits<double>::quiet_NaN();
+  stepsLeft_ = 0;
+  if (value >= exponentNotationFrom && value < steppedBelow)
+    return startInExponentNotation(value, out);
+  if (!(value >= steppedFrom && value < exponentNotationFrom)) return formatReal(value, out);
+  const FormatDigits digits = exactDigits(value);
+  if (!digits.decided) return formatRealByScaling(value, out);
+  char text[realTextRoom];
+  const char* const end = writeDigitsText(digits, text);
+  startFrom(value);
+  integer_ = static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[6]);
+  integerDigits_ = digits.exponent + 1;
+  makeIntegerText();
+  std::memcpy(&decimals_, text + integerDigits_, sizeof decimals_);
+  decimalsLength_ = static_cast<int>(end - text) - integerDigits_;
+  return writeText(out);
+}
+
+char* CountingText::startInExponentNotation(double value, char* out) {
+  rounded_ = roundedValueOf(value);
+  const int places = rounded_.exponent - 6;  // 1 or more
+  step_ = places < 20
+              ? wide::divide({1, 0}, integerPowersOfTen[static_cast<std::size_t>(places)]).quotient
+              : 0;
+  stepsLeft_ = stepsBeforeAfresh;
+  margin_ = marginOf(rounded_);
+  startFrom(value);
+  shown_ = {};
+  return showDigits(value, out);
+}
+
+// Most steps leave the integer part of the rounded value as it was, and its fraction farther
+// than the margin from either end: then the digits are decided and the same, whatever the
+// carry, and so is the text.
+char* CountingText::stepInExponentNotation(double value, char* out) {
+  if (--stepsLeft_ == 0) return writeAfresh(value, out);
+  rounded_.y = wide::add(rounded_.y, {0, step_});
+  const std::uint64_t fraction = rounded_.y.low;
+  if (rounded_.y.high == shownInteger_ && shown_.decided && fraction > margin_ &&
+      fraction < 0 - margin_) [[likely]] {
+    std::memcpy(out, shownText_, realTextCapacity);
+    return out + shownLength_;
+  }
+  return showDigits(value, out);
+}
+
+char* CountingText::showDigits(double value, char* out) {
+  const FormatDigits digits = digitsOf(rounded_);
+  shownInteger_ = rounded_.y.high;
+  if (!digits.decided) {
+    shown_ = {};
+    return formatRealByScaling(value, out);
+  }
+  if (!shown_.decided || digits.digits != shown_.digits || digits.exponent != shown_.exponent) {
+    shown_ = digits;
+    shownLength_ = static_cast<int>(writeDigitsText(digits, shownText_) - shownText_);
+  }
+  std::memcpy(out, shownText_, realTextCapacity);
+  return out + shownLength_;
+}
+
+}  // namespace vorla
