@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textconv/decimalExponent.hpp"
+#include "textconv/format/decimalExponent.hpp"
 
 namespace benchdata {
 

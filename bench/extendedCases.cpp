@@ -14,10 +14,10 @@
 #include "benchData.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/consoleOutput.hpp"
-#include "textconv/countingText.hpp"
-#include "textconv/exactDigits.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
+#include "textconv/format/countingText.hpp"
+#include "textconv/format/exactDigits.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "textconv/countingText.hpp"
-#include "textconv/exactDigits.hpp"
+#include "textconv/format/countingText.hpp"
+#include "textconv/format/exactDigits.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "textconv/decimalExponent.hpp"
-#include "textconv/digitWords.hpp"
-#include "textconv/exactDigits.hpp"
 #include "textconv/extended/digits.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/extended/powerOfTen.hpp"
-#include "textconv/roundingHalves.hpp"
+#include "textconv/format/decimalExponent.hpp"
+#include "textconv/format/digitWords.hpp"
+#include "textconv/format/exactDigits.hpp"
+#include "textconv/format/roundingHalves.hpp"
 
 namespace vorla {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "textconv/formatDigits.hpp"
+#include "textconv/format/formatDigits.hpp"
 
 namespace vorla {
 

@@ -9,7 +9,7 @@
 
 #include "textconv/consoleInput.cpp"
 #include "textconv/consoleOutput.cpp"
-#include "textconv/countingText.cpp"
+#include "textconv/format/countingText.cpp"
 #include "textconv/numberInput.cpp"
 #include "textconv/realFormat.cpp"
 #include "textconv/wordInput.cpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/x87Agreement.hpp"
-#include "textconv/countingText.hpp"
+#include "textconv/format/countingText.hpp"
 
 #ifdef VORLA_HAVE_X87_ORACLE
 

@@ -12,9 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "textconv/decimalExponent.hpp"
 #include "textconv/extended/extended.hpp"
 #include "textconv/extended/powerOfTen.hpp"
+#include "textconv/format/decimalExponent.hpp"
 
 namespace vorla {
 namespace settledExponent {

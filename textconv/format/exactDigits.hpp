@@ -10,13 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "textconv/decimalExponent.hpp"
 #include "textconv/extended/wideInteger.hpp"
-#include "textconv/formatDigits.hpp"
-#include "textconv/integerPowersOfTen.hpp"
-#include "textconv/roundingHalves.hpp"
-#include "textconv/settledDecimalExponent.hpp"
-#include "textconv/truncatedPowersOfTen.hpp"
+#include "textconv/format/decimalExponent.hpp"
+#include "textconv/format/formatDigits.hpp"
+#include "textconv/format/integerPowersOfTen.hpp"
+#include "textconv/format/roundingHalves.hpp"
+#include "textconv/format/settledDecimalExponent.hpp"
+#include "textconv/format/truncatedPowersOfTen.hpp"
 
 // Why the exact digits are the extended algorithm's digits.
 //

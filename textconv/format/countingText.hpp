@@ -8,9 +8,9 @@
 #include <cstring>
 #include <limits>
 
-#include "textconv/digitWords.hpp"
-#include "textconv/exactDigits.hpp"
-#include "textconv/integerPowersOfTen.hpp"
+#include "textconv/format/digitWords.hpp"
+#include "textconv/format/exactDigits.hpp"
+#include "textconv/format/integerPowersOfTen.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {

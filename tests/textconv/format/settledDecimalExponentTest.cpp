@@ -1,4 +1,4 @@
-#include "textconv/settledDecimalExponent.hpp"
+#include "textconv/format/settledDecimalExponent.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ TEST(SettledDecimalExponentTest, ByFieldAgreesWithTheEstimate) {
     const int estimate = estimateDecimalExponent(static_cast<int>(field) - 1023);
     const std::uint64_t threshold = thresholdOf(estimate);
     for (const std::uint64_t bits :
-         {field << 52, field << 52 | 0x8000000000000, field << 52 | 0xfffffffffffff,
-          threshold - 1, threshold, threshold + 1}) {
+         {field << 52, field << 52 | 0x8000000000000, field << 52 | 0xfffffffffffff, threshold - 1,
+          threshold, threshold + 1}) {
       if (bits >> 52 != field) continue;
       ASSERT_EQ(settledDecimalExponentOfNormal(bits), settledDecimalExponent(bits, estimate))
           << field;

@@ -1,4 +1,4 @@
-#include "textconv/digitWords.hpp"
+#include "textconv/format/digitWords.hpp"
 
 #include <gtest/gtest.h>
 

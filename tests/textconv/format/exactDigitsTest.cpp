@@ -1,4 +1,4 @@
-#include "textconv/exactDigits.hpp"
+#include "textconv/format/exactDigits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "support/differential.hpp"
 #include "support/x87Oracle.hpp"
+#include "textconv/format/settledDecimalExponent.hpp"
 #include "textconv/realFormat.hpp"
-#include "textconv/settledDecimalExponent.hpp"
 
 namespace vorla {
 namespace {

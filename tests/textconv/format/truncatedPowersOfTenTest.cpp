@@ -1,4 +1,4 @@
-#include "textconv/truncatedPowersOfTen.hpp"
+#include "textconv/format/truncatedPowersOfTen.hpp"
 
 #include <gtest/gtest.h>
 

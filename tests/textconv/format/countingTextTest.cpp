@@ -1,4 +1,4 @@
-#include "textconv/countingText.hpp"
+#include "textconv/format/countingText.hpp"
 
 #include <gtest/gtest.h>
 

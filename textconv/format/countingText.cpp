@@ -1,13 +1,13 @@
-#include "textconv/countingText.hpp"
+#include "textconv/format/countingText.hpp"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
-#include "textconv/exactDigits.hpp"
 #include "textconv/extended/wideInteger.hpp"
-#include "textconv/integerPowersOfTen.hpp"
+#include "textconv/format/exactDigits.hpp"
+#include "textconv/format/integerPowersOfTen.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {
