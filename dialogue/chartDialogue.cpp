@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "dialogue/binary64.hpp"
 #include "textconv/realFormat.hpp"
 
 namespace vorla {
