@@ -15,6 +15,12 @@ export WINEPREFIX="$2" WINEDEBUG=-all
 shift 2
 wineserver=$(dirname "$wine")/wineserver
 
+# Stopping needs no prefix, and makes none.
+if [ "${1-}" = --stop-server ]; then
+  [ ! -d "$WINEPREFIX" ] || exec "$wineserver" -k
+  exit 0
+fi
+
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Once, even when several programs start at the same time; wine writes the prefix out when
   # its server ends.
@@ -36,6 +42,5 @@ case ${1-} in
     "$wineserver" -w
     "$wineserver" -p </dev/null >/dev/null 2>&1
     exec "$wine" cmd /c exit </dev/null >/dev/null 2>&1 ;;
-  --stop-server) exec "$wineserver" -k ;;
   *) exec "$wine" "$@" ;;
 esac
