@@ -29,14 +29,14 @@ CONTROL_Z = "\x1a"
 ONE_TO_TWO = [(b"1", b"5555.55"), (b"2", b"11111.1")]
 FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
 
-# The controls wine draws its console with: a move right, an erase to the line's end, and the
-# cursor hidden and shown.
+# The controls wine draws its console with: the cursor moved (right, left, to a place) and
+# hidden or shown, a line erased from the cursor to its end, and colours, which do not matter.
 CONTROL = re.compile(r"\x1b\[([0-9?;]*)([A-Za-z])")
 
 
 def drawn(output):
-    """The screen that the terminal output draws, as its lines without their trailing blanks,
-    the cursor's line last. A control the drawing does not know fails the test."""
+    """The screen that the terminal output draws, as its lines without their trailing blanks.
+    A control the drawing does not know fails the test."""
     lines = [[]]
     row = column = 0
     text = output.decode("utf-8", "replace")
@@ -44,13 +44,20 @@ def drawn(output):
     while at < len(text):
         control = CONTROL.match(text, at)
         if control:
-            parameter, kind = control.groups()
-            if kind == "C" and parameter.isdigit():
-                column += int(parameter)
-            elif kind == "K" and not parameter:
+            parameters, kind = control.groups()
+            private = parameters.startswith("?")
+            numbers = [] if private else [int(n) if n else 1 for n in parameters.split(";")]
+            if kind == "C" and not private:
+                column += numbers[0]
+            elif kind == "D" and not private:
+                column = max(column - numbers[0], 0)
+            elif kind in "Hf" and not private:
+                row, column = numbers[0] - 1, (numbers + [1])[1] - 1
+            elif kind == "K" and parameters in ("", "0"):
                 del lines[row][column:]
-            elif kind not in "hl" or parameter != "?25":
+            elif not (kind == "m" or kind in "hl" and parameters == "?25"):
                 raise AssertionError(f"the console drew with {control.group()!r}: {output!r}")
+            lines.extend([] for _ in range(row + 1 - len(lines)))
             at = control.end()
             continue
         character = text[at]
@@ -59,8 +66,9 @@ def drawn(output):
             column = 0
         elif character == "\n":
             row += 1
-            if row == len(lines):
-                lines.append([])
+            lines.extend([] for _ in range(row + 1 - len(lines)))
+        elif character == "\b":
+            column = max(column - 1, 0)
         else:
             line = lines[row]
             line.extend(" " * (column + 1 - len(line)))
