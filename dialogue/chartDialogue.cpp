@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "dialogue/binary64.hpp"
 #include "textconv/format/countingText.hpp"
 #include "textconv/format/exactDigits.hpp"
 #include "textconv/realFormat.hpp"

@@ -22,6 +22,7 @@ int finish(vorla::ConsoleOutput& output, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vorla::prepareStandardStreams();
   using vorla::CommandLine;
   const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
                                                static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));

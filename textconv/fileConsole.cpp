@@ -6,6 +6,8 @@
 
 namespace vorla {
 
+FileInput::FileInput(int descriptor) : descriptor_(descriptor) {}
+
 std::size_t FileInput::read(char* buffer, std::size_t capacity) {
   for (;;) {
     const ssize_t size = ::read(descriptor_, buffer, capacity);
@@ -18,6 +20,8 @@ void FileInput::giveBack(std::size_t count) {
   // A pipe or a terminal cannot seek: there the bytes stay read, as they must.
   static_cast<void>(::lseek(descriptor_, -static_cast<off_t>(count), SEEK_CUR));
 }
+
+FileOutput::FileOutput(int descriptor) : descriptor_(descriptor) {}
 
 int FileOutput::write(const char* data, std::size_t size) {
   while (size != 0) {
@@ -35,5 +39,8 @@ int FileOutput::write(const char* data, std::size_t size) {
 bool isTerminal(int descriptor) {
   return ::isatty(descriptor) == 1;
 }
+
+// POSIX descriptors carry bytes as they are.
+void prepareStandardStreams() {}
 
 }  // namespace vorla

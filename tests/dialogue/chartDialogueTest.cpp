@@ -109,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Where adding one no longer moves the running value, its line is written once.
         RangeCase{"9007199254740992", "9007199254741000",
                   "9.007199e+15feet = 5.003995e+19Vorla-feet!\n" + closingRemark},
+        // The stop is taken on the sum as stored: 2^53 - 2, 2^53 - 1 and 2^53, and no more.
+        RangeCase{"9007199254740990", "9007199254741000",
+                  "9.007199e+15feet = 5.003995e+19Vorla-feet!\n"
+                  "9.007199e+15feet = 5.003995e+19Vorla-feet!\n"
+                  "9.007199e+15feet = 5.003995e+19Vorla-feet!\n" +
+                      closingRemark},
+        // Products near a half-way point of their last digit, which rounding them twice (to the
+        // x87 unit's 64 bits, then to a double) moves across it, one up and one down.
+        RangeCase{"37339.768339768336", "37339.768339768336",
+                  "37339.76834feet = 2.074429e+08Vorla-feet!\n" + closingRemark},
+        RangeCase{"159195.9841959842", "159195.9841959842",
+                  "159195.984196feet = 8.844213e+08Vorla-feet!\n" + closingRemark},
         RangeCase{"1e300", "1e301", "1e+300feet = 5.55555e+303Vorla-feet!\n" + closingRemark}));
 
 TEST(ChartDialogueTest, WritesAThousandLines) {

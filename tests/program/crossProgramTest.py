@@ -170,16 +170,22 @@ def run(command, answers):
         return output, error, process.wait(timeout=PATIENCE)
 
 
-def first_difference(native, cross):
+def what_differs(native, cross):
+    """What differs between the two runs, part by part (a failed start under the emulator shows
+    in the error output and the status); None where nothing does."""
+    found = []
     for part, mine, theirs in zip(("output", "error output", "exit status"), native, cross):
-        if mine != theirs:
-            if isinstance(mine, bytes):
-                at = next((i for i, (a, b) in enumerate(zip(mine, theirs)) if a != b),
-                          min(len(mine), len(theirs)))
-                return (f"{part} differs from byte {at}: native {mine[at - 40:at + 40]!r}, "
-                        f"cross {theirs[at - 40:at + 40]!r}")
-            return f"{part}: native {mine!r}, cross {theirs!r}"
-    return None
+        if mine == theirs:
+            continue
+        if isinstance(mine, bytes):
+            at = next((i for i, (a, b) in enumerate(zip(mine, theirs)) if a != b),
+                      min(len(mine), len(theirs)))
+            start = max(at - 40, 0)
+            found.append(f"{part} differs from byte {at}: native {mine[start:at + 40]!r}, "
+                         f"cross {theirs[start:at + 40]!r}")
+        else:
+            found.append(f"{part}: native {mine!r}, cross {theirs!r}")
+    return "; ".join(found) or None
 
 
 class CrossProgramTest(unittest.TestCase):
@@ -191,7 +197,7 @@ class CrossProgramTest(unittest.TestCase):
             crosses = list(pool.map(lambda answers: run(CROSS, answers), dialogues))
         differences = [(answers, difference) for answers, native, cross
                        in zip(dialogues, natives, crosses)
-                       if (difference := first_difference(native, cross))]
+                       if (difference := what_differs(native, cross))]
         if differences:
             self.fail(f"{len(differences)} of {len(dialogues)} dialogues differ, first:\n" +
                       "\n".join(f"answers {answers!r}: {difference}"

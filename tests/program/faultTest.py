@@ -8,6 +8,7 @@ import unittest
 from programRun import EXIT_PROMPT, PATIENCE, questions, take_program_command
 
 PROGRAM = take_program_command()
+WINDOWS = os.environ.get("VORLA_TARGET_SYSTEM") == "Windows"
 
 ANSWERS = b"feet\n1\n3\nok\n"
 
@@ -42,11 +43,12 @@ class FaultTest(unittest.TestCase):
 
     def test_chart_ends_when_its_reader_goes_away(self):
         # A billion lines would take far longer than the patience of this test: the program
-        # must stop when head has taken its 100 bytes and gone.
+        # must stop when head has taken its 100 bytes and gone. Windows has no SIGPIPE: there
+        # the write fails, as where the signal is ignored.
+        failed_write = (2, b"vorla: write error: Broken pipe\n")
         cases = [
-            ("broken pipes kill", None, -signal.SIGPIPE, b""),
-            ("broken pipes ignored", ignore_broken_pipes, 2,
-             b"vorla: write error: Broken pipe\n"),
+            ("broken pipes kill", None, *(failed_write if WINDOWS else (-signal.SIGPIPE, b""))),
+            ("broken pipes ignored", ignore_broken_pipes, *failed_write),
         ]
         for name, before_start, status, message in cases:
             with self.subTest(name):

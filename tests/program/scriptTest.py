@@ -31,6 +31,18 @@ class ScriptTest(unittest.TestCase):
         self.assertEqual(run.stderr, b"")
         self.assertEqual(run.returncode, 0)
 
+    def test_bytes_go_through_as_they_are(self):
+        # On every system, Windows too: a Ctrl-Z byte is a character like any other, "\r\n" a
+        # blank and a line end, and each line the program writes ends in one "\n".
+        unit = b"fe\x1aet"
+        answers = unit + b"\r\n1\r\n3\r\nok\r\n"
+        expected = questions(unit) + chart(unit, [(b"1", b"5555.55"), (b"2", b"11111.1"),
+                                                  (b"3", b"16666.65")]) + EXIT_PROMPT
+        piped = subprocess.run(PROGRAM, input=answers, capture_output=True, timeout=PATIENCE)
+        from_file, _ = run_on_file(answers)
+        for run in (piped, from_file):
+            self.assertEqual((run.stdout, run.stderr, run.returncode), (expected, b"", 0))
+
     def test_exit_status_says_whether_there_is_a_chart(self):
         cases = [
             (b"feet\n3\n3\nok\n", 0), (b"feet\n1\n3\nwhatever words\n", 0),

@@ -31,31 +31,33 @@ class CaseSource {
   std::mt19937_64 engine_;
 };
 
-// FNV-1a over whatever results are fed to it.
+// FNV-1a over whatever results are fed to it. Numbers go in as their bytes from the least
+// significant up, not in the machine's own order, so that a big-endian machine takes the same
+// digest of the same results.
 class Digest {
  public:
-  void add(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 0x100000001b3;
-  }
   void add(std::string_view text) {
-    add(text.data(), text.size());
-    add("|", 1);
+    for (const char c : text) addByte(static_cast<unsigned char>(c));
+    addByte('|');
   }
   void add(Extended x) {
-    const std::uint16_t top = x.signAndExponentBits();
-    const std::uint64_t significand = x.significandBits();
-    add(&top, sizeof top);
-    add(&significand, sizeof significand);
+    addInteger(x.signAndExponentBits(), 2);
+    addInteger(x.significandBits(), 8);
   }
   void add(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
-    add(&bits, sizeof bits);
+    addInteger(bits, 8);
+  }
+  // The low size bytes of value.
+  void addInteger(std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) addByte(static_cast<unsigned char>(value >> 8 * i));
   }
   [[nodiscard]] std::uint64_t value() const { return value_; }
 
  private:
+  void addByte(unsigned char byte) { value_ = (value_ ^ byte) * 0x100000001b3; }
+
   std::uint64_t value_ = 0xcbf29ce484222325;
 };
 

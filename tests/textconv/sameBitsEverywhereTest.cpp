@@ -3,8 +3,6 @@
 // computes exactly what the x87 unit does, whatever its own long double is.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 #include "support/consoleDoubles.hpp"
 #include "support/differential.hpp"
 #include "textconv/consoleInput.hpp"
@@ -25,8 +23,7 @@ TEST(SameBitsEverywhereTest, Arithmetic) {
     digest.add(a * b);
     digest.add(a / b);
     digest.add(a.toDouble());
-    const std::uint8_t order = (a < b) | (a == b) << 1 | (a > b) << 2;
-    digest.add(&order, 1);
+    digest.addInteger((a < b) | (a == b) << 1 | (a > b) << 2, 1);
     digest.add(Extended::fromDouble(testing::doubleFromBits(source.bits())));
   }
   EXPECT_EQ(digest.value(), 909855446916325819u);

@@ -1,0 +1,11 @@
+# A Linux target of cmake/crossToolchain.cmake, its programs run under qemu-user: the including
+# file sets VORLA_CROSS_PROCESSOR, VORLA_CROSS_TRIPLE and VORLA_QEMU, the name of qemu's
+# program for the target.
+set(VORLA_CROSS_SYSTEM Linux)
+set(VORLA_CROSS_EMULATOR ${VORLA_QEMU} ${VORLA_QEMU}-static)
+set(VORLA_CROSS_EMULATOR_PACKAGE qemu-user)
+# -L lets a binary that did end up dynamically linked find its loader and libraries.
+if(IS_DIRECTORY /usr/${VORLA_CROSS_TRIPLE})
+  set(VORLA_CROSS_EMULATOR_ARGUMENTS -L /usr/${VORLA_CROSS_TRIPLE})
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/crossToolchain.cmake)

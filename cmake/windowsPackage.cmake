@@ -1,0 +1,18 @@
+# What a Windows build installs, and its package: a ZIP made in the build directory with
+# `cpack -G ZIP` (or plain `cpack`), vorla-<version>-win64.zip, whose folder holds vorla.exe, a
+# short text on running it, and the licence. Both texts get Windows' line ends, for the editors
+# that still want them.
+
+install(TARGETS vorla RUNTIME DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/README-Windows.txt README-Windows.txt
+               @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README-Windows.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+        DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME vorla)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME vorla-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
