@@ -157,6 +157,36 @@ TEST(ExactDigitsTest, LeavesTiesAndNearBoundariesToTheExtendedAlgorithm) {
   EXPECT_TRUE(agrees(0x1.00cd9d1e4e239p-681));
 }
 
+// Values that the extended algorithm's own rounding errors carry across a boundary: its text is
+// one unit in the last place away from the exactly rounded one, and it is the text written.
+// Each is the farthest from its boundary found among millions of values placed near one (in
+// units of 2^-64 x 10^k, the margin's): in both notations, either way, and with powers of ten
+// that the algorithm holds exactly (up to 17.7 of the 192 allowed) and rounded ones (up to 42
+// of 8192). A margin cut below these lets the exact digits decide them, wrongly.
+TEST(ExactDigitsTest, LeavesToTheExtendedAlgorithmWhatItsErrorsCarryAcross) {
+  struct Case {
+    double value;
+    std::string_view written;
+    std::string_view exactlyRounded;
+  };
+  for (const Case& c : {
+           Case{0x1.157b24680fb27p+63, "9.997308e+18", "9.997307e+18"},    // 17.7, exact power
+           Case{0x1.8179a183ae616p-34, "8.764689e-11", "8.76469e-11"},     // 16.2, exact power
+           Case{0x1.93b00deaf5771p+19, "826752.434932", "826752.434931"},  // 9.6, fixed
+           Case{0x1.ff539461309c8p+12, "8181.223725", "8181.223726"},      // 8.6, fixed
+           Case{0x1.126a65cf67b1cp-7, "0.008375", "0.008374"},             // 8.0, fixed
+           Case{0x1.9ee5175efc09p-931, "8.928369e-281", "8.92837e-281"},   // 41.9, rounded
+           Case{0x1.8bad0f7836c2ep+946, "9.19339e+284", "9.193389e+284"},  // 35.6, rounded
+       }) {
+    const FormatDigits digits = exactDigits(c.value);
+    char text[realTextRoom];
+    EXPECT_EQ(std::string_view(text, writeDigitsText(digits, text)), c.exactlyRounded) << c.value;
+    EXPECT_FALSE(digits.decided) << c.written;
+    EXPECT_EQ(formatReal(c.value), c.written);
+    EXPECT_TRUE(agrees(c.value));
+  }
+}
+
 // The digits themselves, in each notation and with the carry that adds an integer digit or
 // moves the exponent.
 TEST(ExactDigitsTest, GivesTheDigitsAndExponent) {
