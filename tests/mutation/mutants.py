@@ -173,7 +173,7 @@ MUTANTS = [
     ("power table read one past its end", POWER,
      "return count < tabulatedPowersOfTen ? powersOfTen[count]",
      "return count <= tabulatedPowersOfTen ? powersOfTen[count]"),
-    # Survives, no fault: powering gives the table's bits; only slower.
+    # Does not build: the format's tables read powers up to 10^323 from it at compile time.
     ("fewer tabulated powers of ten", POWER,
      "inline constexpr std::uint32_t tabulatedPowersOfTen = 400;",
      "inline constexpr std::uint32_t tabulatedPowersOfTen = 300;"),
@@ -209,6 +209,8 @@ MUTANTS = [
     ("zeros of the decimals counted into the last non-zero digit", FORMAT,
      "std::countl_zero(digits | 0x100) / 8", "(std::countl_zero(digits | 0x100) + 7) / 8"),
     ("decimals' count of zeros stopped at five", FORMAT, "digits | 0x100", "digits | 0x10000"),
+    # Survives, no fault: only decimals of 0 reach the mark, and with seven zeros counted, as
+    # with six and the point dropped, nothing is written after the integer part.
     ("decimals' count of zeros stopped at seven", FORMAT, "digits | 0x100", "digits | 0x1"),
     ("a mantissa ending in one 0 counted as without trailing zeros", FORMAT,
      "digits % 10 != 0 ? 0 :", "digits % 100 != 0 ? 0 :"),
@@ -228,6 +230,8 @@ MUTANTS = [
      "return writeText(digits, writeSign(value, first));", "return writeText(digits, first);"),
     ("undecided digits written as they are", FORMAT,
      "if (digits.decided) [[likely]]", "if (true) [[likely]]"),
+    # Survives, no fault: a negative value's exact digits are undecided, so the extended algorithm
+    # writes it; only slower.
     ("exact digits of a negative value asked with its sign", FORMAT,
      "exactDigits(std::fabs(value)), first)", "exactDigits(value), first)"),
     ("negative zero written with a sign", FORMAT_HEADER,
@@ -241,32 +245,51 @@ MUTANTS = [
     # The exact digits.
     ("significand without its first fraction bit", EXACT,
      "bits << 11 | std::uint64_t{1} << 63", "bits << 12 | std::uint64_t{1} << 63"),
+    # Survives: the margin is a proven bound, and the extended algorithm's errors come to less:
+    # the farthest from a boundary it was seen to round across is 17.7 of the 192 units (the
+    # exact digits test's table). A real fault no double we could find shows; 16 is caught.
     ("exact-power margin a digit short", EXACT,
      "(exactPower ? 192 : 8192)", "(exactPower ? 19 : 8192)"),
+    # Survives: as above, with rounded powers the farthest seen is 42 of the 8192 units.
     ("rounded-power margin a digit short", EXACT,
      "(exactPower ? 192 : 8192)", "(exactPower ? 192 : 819)"),
+    ("exact-power margin below the errors seen", EXACT,
+     "(exactPower ? 192 : 8192)", "(exactPower ? 16 : 8192)"),
+    ("rounded-power margin below the errors seen", EXACT,
+     "(exactPower ? 192 : 8192)", "(exactPower ? 192 : 40)"),
+    # Survives, no fault: a wider margin leaves more values to the extended algorithm; only slower.
     ("rounded-power margin for exact powers too", EXACT,
      "(exactPower ? 192 : 8192)", "(exactPower ? 8192 : 8192)"),
+    # Survives, no fault: 192 x 10^k is rounded up from the 167 x 10^k of the bound, and the spare
+    # 25 x 10^k covers the three units.
     ("margin without the truncations' three units", EXACT,
      "* integerPowersOfTen[k] + 3,", "* integerPowersOfTen[k],"),
+    # Survives: 10^28 is rounded once, which puts the bound a few units above 192 x 10^k for that
+    # one exponent, far above the errors seen (17.7). A real gap in the proof, shown by no value.
     ("exact powers counted to 10^28", EXACT,
      "largestExactPower = 27;", "largestExactPower = 28;"),
     ("fixed notation scaled by 10^(6 - q)", EXACT,
      "truncatedPowerOfTen(fixed ? 6 : 6 - q)", "truncatedPowerOfTen(6 - q)"),
     ("halves twice as large", EXACT,
      "static_cast<int>(bits >> 52) - 1075", "static_cast<int>(bits >> 52) - 1074"),
+    # Survives, no fault: the least double's estimate, -324, is its exponent; none settles lower.
     ("table without the exponent below the lowest estimate", EXACT,
      "lowestSettledExponent = settledExponent::lowestEstimate - 1;",
      "lowestSettledExponent = settledExponent::lowestEstimate;"),
     ("product shifted one place short", EXACT,
      "const int shift = scale.shift - binaryExponent;",
      "const int shift = scale.shift - binaryExponent - 1;"),
+    # Survives: the bits dropped are worth less than 2^(64 - shift) units, at most a third of the
+    # margin at every rounding index, and the errors seen leave that much of it spare.
     ("product's low half dropped in the shift", EXACT,
      "product.high << (64 - shift) | product.low >> shift", "product.high << (64 - shift)"),
     ("carry missed at exactly 10", EXACT,
      "integer >= scale.carryFrom", "integer > scale.carryFrom"),
     ("carry divided by 10 in fixed notation too", EXACT,
      "if (carry && !scale.fixed) {", "if (carry) {"),
+    # Survives: after a carry the only such boundary is 10^(k+1) itself, and of 3.6 million doubles
+    # around 9.9999995 x 10^q, q from -300 to 300, none that the algorithm rounds across lies
+    # just above it (ties lie below it, where the rounding half puts them).
     ("just above a multiple of 10 decided after a carry", EXACT,
      "!((units == 0 && justAbove) || (units == 9 && justBelow))", "!(units == 9 && justBelow)"),
     ("just below a multiple of 10 decided after a carry", EXACT,
@@ -275,8 +298,10 @@ MUTANTS = [
      "result.decided = !(justAbove || justBelow);", "result.decided = !justAbove;"),
     ("just above a boundary decided", EXACT,
      "result.decided = !(justAbove || justBelow);", "result.decided = !justBelow;"),
+    # Survives, no fault: a fraction exactly at the margin is far beyond the error it allows for.
     ("a fraction at the margin above decided", EXACT,
      "fraction <= scale.margin", "fraction < scale.margin"),
+    # Survives, no fault: as above.
     ("a fraction at the margin below decided", EXACT,
      "fraction >= 0 - scale.margin", "fraction > 0 - scale.margin"),
     ("first digit 1 left undecided", EXACT,
@@ -285,8 +310,12 @@ MUTANTS = [
      "  result.decided &= integer >= scale.firstDigitFrom;\n", ""),
     ("zero and subnormals taken as normal", EXACT,
      "static_cast<unsigned>(field - 1) < 0x7fe", "static_cast<unsigned>(field) < 0x7ff"),
+    # Survives, no fault: no caller asks for a negative value's digits (they take its magnitude),
+    # and the test's -1 comes out undecided all the same.
     ("negative values taken as subnormal", EXACT,
      "field >= 0x7ff) return {};", "field == 0x7ff) return {};"),
+    # Survives, no fault: formatReal writes them before asking for digits, and taken as subnormal
+    # their digits come out undecided (the test's cases check that).
     ("infinity and NaN taken as subnormal", EXACT,
      "field >= 0x7ff) return {};", "field > 0x7ff) return {};"),
     ("subnormal normalised one binade high", EXACT,
@@ -297,15 +326,20 @@ MUTANTS = [
      "static_cast<int>(bits < from)", "static_cast<int>(bits <= from)"),
     ("the threshold double itself corrected, by field", SETTLED,
      "bits < entry.threshold", "bits <= entry.threshold"),
+    # Survives, no fault: it settles an exact power of ten one exponent low, where the carry to 10
+    # gives the same digits and exponent.
     ("threshold past a double scaled to exactly 1", SETTLED,
      "!(scaledByEstimate(bits - 1, estimate) < one)",
      "!(scaledByEstimate(bits - 1, estimate) <= one)"),
+    # Survives, no fault: for every estimate the double nearest its power is at or below the
+    # threshold, so the downward search never moves (its table comes out the same).
     ("threshold looked for only upward from the nearest double", SETTLED,
      "  while (bits > 0 && !(scaledByEstimate(bits - 1, estimate) < one)) --bits;\n", ""),
     ("table by field from field 2", SETTLED,
      "for (int field = 1; field < 2047; ++field)", "for (int field = 2; field < 2047; ++field)"),
     ("field's estimate from an exponent one high", SETTLED,
      "estimateDecimalExponent(field - 1023)", "estimateDecimalExponent(field - 1022)"),
+    # Survives, no fault: -1073 has the same estimate, -324, as -1074.
     ("lowest estimate from the second-least binary exponent", SETTLED,
      "estimateDecimalExponent(-1074);", "estimateDecimalExponent(-1073);"),
 
@@ -326,15 +360,21 @@ MUTANTS = [
      "return twos < fives ? twos : fives;", "return twos < fives ? fives : twos;"),
     ("a limit of divisibility by 5^6 one high", DIGIT_WORDS, "274877}", "274878}"),
     ("twos stopped at five", DIGIT_WORDS, "value | 64", "value | 32"),
+    # Survives, no fault: the count is the smaller of the twos and the fives, and fives stop at six.
     ("twos stopped at seven", DIGIT_WORDS, "value | 64", "value | 128"),
 
     # The counting text.
+    # Survives, no fault: 2^24 is taken by the exponent notation's test before this one.
     ("fixed-notation counting admits 2^24", COUNTING,
      "value < exponentNotationFrom)) return", "value <= exponentNotationFrom)) return"),
+    # Survives, no fault: 2^24 itself is then written afresh, in the same text.
     ("exponent-notation counting from above 2^24", COUNTING,
      "if (value >= exponentNotationFrom &&", "if (value > exponentNotationFrom &&"),
+    # Survives, no fault: past 2^53 a chart stops within two lines, and a second line stepped by
+    # one where the value went up by two crosses no boundary: they lie at ties of even values.
     ("exponent-notation counting past 2^53", COUNTING,
      "steppedBelow = 9007199254740992;", "steppedBelow = 18014398509481984;"),
+    # Survives, no fault: 1 itself is then written afresh, in the same text.
     ("counting from above 1", COUNTING,
      "value >= steppedFrom &&", "value > steppedFrom &&"),
     ("binade's end two binades up", COUNTING,
@@ -343,11 +383,20 @@ MUTANTS = [
      "  if (!digits.decided) return formatRealByScaling(value, out);\n", ""),
     ("step of 10^(7 - q)", COUNTING,
      "const int places = rounded_.exponent - 6;", "const int places = rounded_.exponent - 5;"),
+    # Survives, no fault: 2^23 steps of one unit too many stay far inside the margin's spare
+    # 106 x 10^k units, as the steps' truncation does.
     ("step rounded up", COUNTING, ").quotient\n", ").quotient + 1\n"),
+    # Survives, no fault: the proof allows 25 million steps; 2^23 leaves room.
     ("rounded value renewed every 2^24 steps", COUNTING, "1 << 23;", "1 << 24;"),
+    # Survives, no fault: as above.
     ("renewal a step late", COUNTING, "if (--stepsLeft_ == 0)", "if (stepsLeft_-- == 0)"),
+    # Survives, no fault: with no margin, `fraction < 0 - margin_` is never true, so every step
+    # decides its digits afresh; only slower.
     ("shown text kept within the margin", COUNTING,
      "margin_ = marginOf(rounded_);", "margin_ = 0;"),
+    # Survives, no fault: in the stepped range the only undecided values are ties, and each is the
+    # last value below its boundary (the rounding half is below one half), so the next one has
+    # a new integer part and is decided afresh.
     ("shown text kept after an undecided one", COUNTING, "shown_.decided && fraction", "fraction"),
     ("undecided exponent-notation digits shown", COUNTING,
      "  if (!digits.decided) {\n    shown_ = {};\n    return formatRealByScaling(value, out);\n"

@@ -19,7 +19,8 @@ import time
 from mutants import MUTANTS
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
-# Far above the slowest test; a fault that makes a test run for ever fails it here.
+# Far above the slowest test, and below the suite's own limit: a fault that makes a test wait
+# for ever (for a prompt that never comes, say) fails it in two minutes.
 TEST_TIMEOUT = 120
 
 
@@ -32,8 +33,8 @@ def build_and_test(tree, build, jobs, log):
     """'killed', 'survived' or 'no build' for the tree as it now is."""
     if run(["cmake", "--build", str(build), f"-j{jobs}"], tree, log) != 0:
         return "no build"
-    status = run(["ctest", "--test-dir", str(build), f"-j{jobs}", "--timeout", str(TEST_TIMEOUT),
-                  "--stop-on-failure", "--output-on-failure"], tree, log)
+    status = run(["ctest", "--test-dir", str(build), f"-j{jobs}", "--stop-on-failure",
+                  "--output-on-failure"], tree, log)
     return "survived" if status == 0 else "killed"
 
 
@@ -59,7 +60,8 @@ def main():
     subprocess.run(["git", "-C", str(SOURCE), "worktree", "add", "--detach", str(tree), "HEAD"],
                    check=True, stdout=subprocess.DEVNULL)
     try:
-        run(["cmake", "-S", str(tree), "-B", str(build)], tree, logs / "configure.log")
+        run(["cmake", "-S", str(tree), "-B", str(build), f"-DVORLA_TEST_TIMEOUT={TEST_TIMEOUT}"],
+            tree, logs / "configure.log")
         if build_and_test(tree, build, args.jobs, logs / "baseline.log") != "survived":
             print(f"the unbroken code does not pass: see {logs / 'baseline.log'}")
             return 1
