@@ -42,8 +42,8 @@ class FaultTest(unittest.TestCase):
                 self.assertEqual(run.returncode, 2)
 
     def test_chart_ends_when_its_reader_goes_away(self):
-        # A billion lines would take far longer than the patience of this test: the program
-        # must stop when head has taken its 100 bytes and gone. Windows has no SIGPIPE: there
+        # A chart to 10^15 would take weeks, far longer than the patience of this test: the
+        # program must stop when head has taken its 100 bytes and gone. Windows has no SIGPIPE: there
         # the write fails, as where the signal is ignored.
         failed_write = (2, b"vorla: write error: Broken pipe\n")
         cases = [
@@ -58,7 +58,7 @@ class FaultTest(unittest.TestCase):
                                         stdout=subprocess.PIPE)
                 vorla.stdout.close()
                 try:
-                    vorla.stdin.write(b"feet\n1\n1e9\nok\n")
+                    vorla.stdin.write(b"feet\n1\n1e15\nok\n")
                     vorla.stdin.close()
                     shown, _ = head.communicate(timeout=PATIENCE)
                     vorla.wait(timeout=PATIENCE)
