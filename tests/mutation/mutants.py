@@ -494,11 +494,13 @@ MUTANTS = [
      "if (!showAtOnce_ && error_ == 0 &&", "if (error_ == 0 &&"),
     ("output buffer of 64 bytes", OUTPUT_HEADER,
      "capacity = 64 * 1024;", "capacity = 64;"),
+    # Survives, no fault: a buffer is written out one byte before it is full; the same bytes.
     ("room made one byte early", OUTPUT_HEADER,
      "if (capacity - used_ < size) flush();", "if (capacity - used_ <= size) flush();"),
     ("room beyond the buffer", OUTPUT_HEADER, "    if (capacity - used_ < size) flush();\n", ""),
     ("a terminal's line made in place gathered", OUTPUT_HEADER,
      "if (showAtOnce_ || error_ != 0) flush();", "if (error_ != 0) flush();"),
+    # Survives, no fault: after a failed write nothing more is written, kept or not.
     ("a line made in place after a failed write kept", OUTPUT_HEADER,
      "if (showAtOnce_ || error_ != 0) flush();", "if (showAtOnce_) flush();"),
     ("terminal not shown each write", OUTPUT, "  if (showAtOnce_) flush();\n", ""),
@@ -528,6 +530,8 @@ MUTANTS = [
      "product = exactDigits(std::fabs(inputLow * Vorla));",
      "product = exactDigits(std::fabs(inputLow));"),
     ("every line with the first line's digits", DIALOGUE, "        product = nextProduct;\n", ""),
+    # Survives, no fault: a negative product's digits are undecided, so the extended algorithm
+    # writes it; only slower.
     ("products' digits asked with their sign", DIALOGUE,
      "exactDigits(std::fabs((inputLow + 1) * Vorla))", "exactDigits((inputLow + 1) * Vorla)"),
     ("unit word of twenty bytes", DIALOGUE,
