@@ -272,7 +272,6 @@ MUTANTS = [
      "truncatedPowerOfTen(fixed ? 6 : 6 - q)", "truncatedPowerOfTen(6 - q)"),
     ("halves twice as large", EXACT,
      "static_cast<int>(bits >> 52) - 1075", "static_cast<int>(bits >> 52) - 1074"),
-    # Survives, no fault: the least double's estimate, -324, is its exponent; none settles lower.
     ("table without the exponent below the lowest estimate", EXACT,
      "lowestSettledExponent = settledExponent::lowestEstimate - 1;",
      "lowestSettledExponent = settledExponent::lowestEstimate;"),
@@ -339,7 +338,7 @@ MUTANTS = [
      "for (int field = 1; field < 2047; ++field)", "for (int field = 2; field < 2047; ++field)"),
     ("field's estimate from an exponent one high", SETTLED,
      "estimateDecimalExponent(field - 1023)", "estimateDecimalExponent(field - 1022)"),
-    # Survives, no fault: -1073 has the same estimate, -324, as -1074.
+    # Survives, no fault: -1073 has the same estimate, -323, as -1074.
     ("lowest estimate from the second-least binary exponent", SETTLED,
      "estimateDecimalExponent(-1074);", "estimateDecimalExponent(-1073);"),
 

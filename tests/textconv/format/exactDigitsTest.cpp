@@ -188,7 +188,7 @@ TEST(ExactDigitsTest, LeavesToTheExtendedAlgorithmWhatItsErrorsCarryAcross) {
 }
 
 // The digits themselves, in each notation and with the carry that adds an integer digit or
-// moves the exponent.
+// moves the exponent; the least doubles, whose exponent is one below their estimate's.
 TEST(ExactDigitsTest, GivesTheDigitsAndExponent) {
   struct Case {
     double value;
@@ -199,7 +199,8 @@ TEST(ExactDigitsTest, GivesTheDigitsAndExponent) {
   for (const Case& c :
        {Case{Vorla, 5555550000, 3, true}, Case{0.00012345, 123, -4, true},
         Case{9999999.9999999, 10000000000000, 7, true}, Case{3020 * Vorla, 1677776, 7, false},
-        Case{123456789, 1234567, 8, false}, Case{1e-150, 1000000, -150, false}}) {
+        Case{123456789, 1234567, 8, false}, Case{1e-150, 1000000, -150, false},
+        Case{0x1p-1074, 4940656, -324, false}, Case{0x1p-1073, 9881313, -324, false}}) {
     const FormatDigits digits = exactDigits(c.value);
     ASSERT_TRUE(digits.decided) << c.value;
     EXPECT_EQ(digits.digits, c.digits) << c.value;
