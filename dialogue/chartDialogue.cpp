@@ -86,10 +86,10 @@ DialogueOutcome runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
       CountingText left;
       FormatDigits product = exactDigits(std::fabs(inputLow * Vorla));
       while (inputLow <= inputHigh && out.good()) {
-        const FormatDigits nextProduct = exactDigits(std::fabs((inputLow + 1) * Vorla));
+        const double next = inputLow + 1;
+        const FormatDigits nextProduct = exactDigits(std::fabs(next * Vorla));
         writeChartLine(out, left, inputLow, unitText, Vorla, product);
         product = nextProduct;
-        const double next = inputLow + 1;
         if (next == inputLow) break;
         inputLow = next;
       }

@@ -7,6 +7,8 @@
 namespace vorla::exitStatus {
 
 inline constexpr int chartWritten = 0;
+// --help or --version answered.
+inline constexpr int answered = 0;
 inline constexpr int noChart = 1;
 // The output could not be written, or an argument was refused.
 inline constexpr int trouble = 2;

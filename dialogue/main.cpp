@@ -33,10 +33,10 @@ int main(int argc, char** argv) {
   switch (commandLine.request) {
     case CommandLine::Request::help:
       consoleOutput.write(vorla::helpText());
-      return finish(consoleOutput, vorla::exitStatus::chartWritten);
+      return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::version:
       consoleOutput.write(vorla::versionText());
-      return finish(consoleOutput, vorla::exitStatus::chartWritten);
+      return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
       std::fputs(vorla::refusalText(commandLine.refusedArgument).c_str(), stderr);
       return vorla::exitStatus::trouble;

@@ -524,7 +524,7 @@ MUTANTS = [
     ("a range without a typed low end is used", DIALOGUE,
      "if (lowTyped && highTyped) {", "if (highTyped) {"),
     ("next line's digits from this line's product", DIALOGUE,
-     "exactDigits(std::fabs((inputLow + 1) * Vorla))", "exactDigits(std::fabs(inputLow * Vorla))"),
+     "exactDigits(std::fabs(next * Vorla))", "exactDigits(std::fabs(inputLow * Vorla))"),
     ("first line's digits from the low end itself", DIALOGUE,
      "product = exactDigits(std::fabs(inputLow * Vorla));",
      "product = exactDigits(std::fabs(inputLow));"),
@@ -532,7 +532,7 @@ MUTANTS = [
     # Survives, no fault: a negative product's digits are undecided, so the extended algorithm
     # writes it; only slower.
     ("products' digits asked with their sign", DIALOGUE,
-     "exactDigits(std::fabs((inputLow + 1) * Vorla))", "exactDigits((inputLow + 1) * Vorla)"),
+     "exactDigits(std::fabs(next * Vorla))", "exactDigits(next * Vorla)"),
     ("unit word of twenty bytes", DIALOGUE,
      "constexpr std::size_t wordBufferSize = 20;", "constexpr std::size_t wordBufferSize = 21;"),
 ]
