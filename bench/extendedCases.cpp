@@ -13,12 +13,13 @@
 
 #include "benchData.hpp"
 #include "textconv/consoleInput.hpp"
-#include "textconv/consoleOutput.hpp"
-#include "textconv/extended/digits.hpp"
-#include "textconv/extended/extended.hpp"
-#include "textconv/format/countingText.hpp"
-#include "textconv/format/exactDigits.hpp"
-#include "textconv/realFormat.hpp"
+#include "textconv/console/consoleOutput.hpp"
+#include "textconv/numberText/format/mantissaDigits.hpp"
+#include "textconv/numberText/extended/extended.hpp"
+#include "textconv/numberText/countingText.hpp"
+#include "textconv/numberText/format/exactDigits.hpp"
+#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/formatReal.hpp"
 
 namespace vorla {
 

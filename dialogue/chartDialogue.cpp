@@ -1,57 +1,8 @@
 #include "dialogue/chartDialogue.hpp"
 
-#include <cmath>
-#include <cstddef>
-#include <cstring>
-#include <string_view>
-
-#include "dialogue/binary64.hpp"
-#include "textconv/format/countingText.hpp"
-#include "textconv/format/exactDigits.hpp"
-#include "textconv/realFormat.hpp"
+#include "dialogue/chartLines.hpp"
 
 namespace vorla {
-namespace {
-
-constexpr std::size_t wordBufferSize = 20;
-
-char* append(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
-
-// The unit as its whole word buffer, copied in one fixed-size move, of which the line keeps
-// the word's own length.
-struct Unit {
-  const char (&buffer)[wordBufferSize];
-  std::size_t length;
-};
-
-char* append(char* out, Unit unit) {
-  std::memcpy(out, unit.buffer, wordBufferSize);
-  return out + unit.length;
-}
-
-// Room for the longest line: two numbers, the unit's buffer twice, and the texts between.
-constexpr std::size_t chartLineRoom =
-    2 * realTextRoom + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
-
-// The line is made in place in the output, and taken whole, so that a terminal shows it whole
-// and a pipe gets it without a copy. Its left number comes from the one before where it can.
-void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit unit, double Vorla,
-                    FormatDigits product) {
-  char* const line = out.room(chartLineRoom);
-  char* next = left.write(value, line);
-  next = append(next, unit);
-  next = append(next, " = ");
-  next = formatReal(value * Vorla, product, next);
-  next = append(next, "Vorla-");
-  next = append(next, unit);
-  next = append(next, "!\n");
-  out.take(next);
-}
-
-}  // namespace
 
 DialogueOutcome runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
   const double Vorla = 5555.55;
@@ -78,21 +29,7 @@ DialogueOutcome runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
     if (inputLow > inputHigh) {
       out.write("The high end has to be higher than the low end, stupid!\n");
     } else {
-      // Stops early when nobody can read the chart any more, and where adding one no longer
-      // moves the running value (from 2^53 on), which would otherwise repeat for ever.
-      // Each line's product has its digits worked out while the line before it is written, so
-      // that the processor works on both at once.
-      const Unit unitText{unit, std::strlen(unit)};
-      CountingText left;
-      FormatDigits product = exactDigits(std::fabs(inputLow * Vorla));
-      while (inputLow <= inputHigh && out.good()) {
-        const double next = inputLow + 1;
-        const FormatDigits nextProduct = exactDigits(std::fabs(next * Vorla));
-        writeChartLine(out, left, inputLow, unitText, Vorla, product);
-        product = nextProduct;
-        if (next == inputLow) break;
-        inputLow = next;
-      }
+      writeChartLines(out, unit, inputLow, inputHigh, Vorla);
       out.write("I hope this makes the transition to Vorlas a little easier for you.\n");
       outcome = DialogueOutcome::chartWritten;
     }

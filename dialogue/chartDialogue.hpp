@@ -2,7 +2,7 @@
 #pragma once
 
 #include "textconv/consoleInput.hpp"
-#include "textconv/consoleOutput.hpp"
+#include "textconv/console/consoleOutput.hpp"
 
 namespace vorla {
 

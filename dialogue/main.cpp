@@ -8,7 +8,7 @@
 #include "dialogue/chartDialogue.hpp"
 #include "dialogue/commandLine.hpp"
 #include "dialogue/exitStatus.hpp"
-#include "textconv/fileConsole.hpp"
+#include "textconv/console/fileConsole.hpp"
 
 namespace {
 

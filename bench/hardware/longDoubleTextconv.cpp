@@ -2,16 +2,20 @@
 // the processor's long double in place of the program's own Extended, so that the benchmarks
 // measure the two side by side. Two things make it so:
 //  - bench/CMakeLists.txt puts this folder first on the include path of this file alone, so
-//    that the sources' "textconv/extended/extended.hpp" and "textconv/extended/digits.hpp" are
-//    the long-double ones of this folder;
+//    that the sources' "textconv/numberText/extended/extended.hpp" and
+//    "textconv/numberText/format/mantissaDigits.hpp" are the long-double ones of this folder;
 //  - the namespace vorla is renamed here, so that both versions link into one program.
 #define vorla vorlaHardware
 
-#include "textconv/consoleInput.cpp"
-#include "textconv/consoleOutput.cpp"
-#include "textconv/format/countingText.cpp"
-#include "textconv/numberInput.cpp"
-#include "textconv/realFormat.cpp"
-#include "textconv/wordInput.cpp"
+#include "textconv/console/consoleOutput.cpp"
+#include "textconv/console/lookAheadInput.cpp"
+#include "textconv/console/numberScanner.cpp"
+#include "textconv/console/wordScanner.cpp"
+#include "textconv/numberText/countingText.cpp"
+#include "textconv/numberText/decimalToDouble.cpp"
+#include "textconv/numberText/format/digitsText.cpp"
+#include "textconv/numberText/format/scaledDigits.cpp"
+#include "textconv/numberText/formatByScaling.cpp"
+#include "textconv/numberText/formatReal.cpp"
 
 #include "extendedCases.cpp"

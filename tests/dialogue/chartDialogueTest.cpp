@@ -11,9 +11,9 @@
 namespace vorla {
 namespace {
 
-using testing::CapturedOutput;
+using testSupport::CapturedOutput;
 
-using testing::ScriptedInput;
+using testSupport::ScriptedInput;
 
 const std::string introduction =
     "This program will create an easy to read conversion chart \n"

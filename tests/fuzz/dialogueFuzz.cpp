@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const bool showAtOnce = (data[0] & 1) != 0;
   const std::size_t room = 64u * (data[0] >> 1);
-  auto source = vorla::testing::ScriptedInput::inChunks(
+  auto source = vorla::testSupport::ScriptedInput::inChunks(
       {reinterpret_cast<const char*>(data + 2), size - 2}, data[1]);
-  vorla::testing::CapturedOutput shown(room);
+  vorla::testSupport::CapturedOutput shown(room);
   vorla::ConsoleOutput output(shown, showAtOnce);
   vorla::ConsoleInput input(source, output);
 

@@ -46,9 +46,9 @@ Syntax scanSyntax(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  auto source = vorla::testing::ScriptedInput::inChunks(
+  auto source = vorla::testSupport::ScriptedInput::inChunks(
       {reinterpret_cast<const char*>(data + 1), size - 1}, data[0]);
-  vorla::testing::CapturedOutput shown(0);
+  vorla::testSupport::CapturedOutput shown(0);
   vorla::ConsoleOutput output(shown, false);
   vorla::ConsoleInput input(source, output);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool stored = vorla::readNumber(input, target);
   const bool failed = input.failed();
   const bool atEnd = input.atEnd();
-  const std::string rest = vorla::testing::unreadRest(input);
+  const std::string rest = vorla::testSupport::unreadRest(input);
 
   std::size_t start = 0;
   while (start < text.size() && isBlank(static_cast<unsigned char>(text[start]))) ++start;

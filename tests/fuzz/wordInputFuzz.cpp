@@ -11,9 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const std::size_t capacity = 1 + data[0] % 40;
-  auto source = vorla::testing::ScriptedInput::inChunks(
+  auto source = vorla::testSupport::ScriptedInput::inChunks(
       {reinterpret_cast<const char*>(data + 2), size - 2}, data[1]);
-  vorla::testing::CapturedOutput shown(0);
+  vorla::testSupport::CapturedOutput shown(0);
   vorla::ConsoleOutput output(shown, false);
   vorla::ConsoleInput input(source, output);
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Exactly the caller's size, so that the address sanitizer sees any overrun.
   const auto buffer = std::make_unique<char[]>(capacity);
   vorla::readWord(input, {buffer.get(), capacity});
-  const std::string rest = vorla::testing::unreadRest(input);
+  const std::string rest = vorla::testSupport::unreadRest(input);
 
   std::size_t start = 0;
   while (start < text.size() && vorla::isBlank(static_cast<unsigned char>(text[start]))) ++start;

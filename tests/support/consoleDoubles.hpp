@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "textconv/consoleInput.hpp"
-#include "textconv/consoleOutput.hpp"
+#include "textconv/console/consoleOutput.hpp"
 
-namespace vorla::testing {
+namespace vorla::testSupport {
 
 // Keeps what is written, up to room bytes; a write that would go beyond them fails with error,
 // as a full disk fails it. The default room is far more than any dialogue of the tests writes,
@@ -91,4 +91,4 @@ inline std::string unreadRest(ConsoleInput& input) {
   return rest;
 }
 
-}  // namespace vorla::testing
+}  // namespace vorla::testSupport

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "textconv/extended/extended.hpp"
-#include "textconv/extended/powerOfTen.hpp"
+#include "textconv/numberText/extended/extended.hpp"
+#include "textconv/numberText/extended/powerOfTen.hpp"
 
-namespace vorla::testing {
+namespace vorla::testSupport {
 
 class CaseSource {
  public:
@@ -257,4 +257,4 @@ inline std::string numberText(CaseSource& source) {
   return text;
 }
 
-}  // namespace vorla::testing
+}  // namespace vorla::testSupport

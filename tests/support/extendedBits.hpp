@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <ios>
 
-#include "textconv/extended/extended.hpp"
+#include "textconv/numberText/extended/extended.hpp"
 
-namespace vorla::testing {
+namespace vorla::testSupport {
 
 inline constexpr std::uint64_t lead = std::uint64_t{1} << 63;
 
@@ -31,4 +31,4 @@ inline ::testing::AssertionResult sameBits(Extended actual, Extended expected) {
          << " instead of " << expected.signAndExponentBits() << ":" << expected.significandBits();
 }
 
-}  // namespace vorla::testing
+}  // namespace vorla::testSupport

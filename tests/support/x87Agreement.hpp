@@ -16,10 +16,10 @@
 #include "support/consoleDoubles.hpp"
 #include "support/differential.hpp"
 #include "textconv/consoleInput.hpp"
-#include "textconv/extended/extended.hpp"
+#include "textconv/numberText/extended/extended.hpp"
 #include "textconv/realFormat.hpp"
 
-namespace vorla::testing {
+namespace vorla::testSupport {
 
 struct Tally {
   std::uint64_t cases = 0;
@@ -117,6 +117,6 @@ inline void checkNumber(CaseSource& source, Tally& tally) {
   tally.record(agrees && !in.failed(), "readNumber " + text.substr(0, 200));
 }
 
-}  // namespace vorla::testing
+}  // namespace vorla::testSupport
 
 #endif

@@ -12,8 +12,8 @@
 namespace vorla {
 namespace {
 
-using testing::CapturedOutput;
-using testing::ScriptedInput;
+using testSupport::CapturedOutput;
+using testSupport::ScriptedInput;
 
 std::vector<std::string> oneChunk(const std::string& text) {
   return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};
@@ -23,7 +23,7 @@ struct Console {
   explicit Console(std::vector<std::string> chunks) : source(std::move(chunks), &shown) {}
   explicit Console(const std::string& text) : Console(oneChunk(text)) {}
 
-  std::string unread() { return testing::unreadRest(in); }
+  std::string unread() { return testSupport::unreadRest(in); }
 
   CapturedOutput shown;
   ConsoleOutput out{shown, false};

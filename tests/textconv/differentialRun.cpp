@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "support/x87Agreement.hpp"
-#include "textconv/format/countingText.hpp"
+#include "textconv/numberText/countingText.hpp"
 
 #ifdef VORLA_HAVE_X87_ORACLE
 
 namespace {
 
-using vorla::testing::CaseSource;
-using vorla::testing::Tally;
+using vorla::testSupport::CaseSource;
+using vorla::testSupport::Tally;
 
 template <typename Check>
 Tally runSpread(Check check, std::uint64_t count, std::uint64_t seed) {
@@ -71,8 +71,8 @@ Tally runStretches(Check check, double low, std::uint64_t count,
 void checkChartLine(double value, vorla::CountingText& counting, Tally& tally) {
   char text[vorla::realTextRoom];
   const char* const end = counting.write(value, text);
-  vorla::testing::checkText(value, {text, static_cast<std::size_t>(end - text)}, tally);
-  vorla::testing::checkFormatOf(value * 5555.55, tally);
+  vorla::testSupport::checkText(value, {text, static_cast<std::size_t>(end - text)}, tally);
+  vorla::testSupport::checkFormatOf(value * 5555.55, tally);
 }
 
 bool report(const char* kind, const Tally& tally) {
@@ -89,9 +89,9 @@ bool report(const char* kind, const Tally& tally) {
 int main(int argc, char** argv) {
   const std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100'000'000;
   const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1000;
-  bool agree = report("arithmetic", runSpread(vorla::testing::checkArithmetic, count, seed));
-  agree &= report("formatReal", runSpread(vorla::testing::checkFormat, count, seed + 100));
-  agree &= report("readNumber", runSpread(vorla::testing::checkNumber, count, seed + 200));
+  bool agree = report("arithmetic", runSpread(vorla::testSupport::checkArithmetic, count, seed));
+  agree &= report("formatReal", runSpread(vorla::testSupport::checkFormat, count, seed + 100));
+  agree &= report("readNumber", runSpread(vorla::testSupport::checkNumber, count, seed + 200));
   constexpr std::uint64_t below2To24 = (1 << 24) - 1;
   agree &= report("wholeChart", runStretches(checkChartLine, 1, below2To24));
   agree &= report("fractional", runStretches(checkChartLine, 0.123456789, below2To24));

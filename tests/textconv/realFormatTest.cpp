@@ -1,5 +1,7 @@
 #include "textconv/realFormat.hpp"
 
+#include "textconv/numberText/formatByScaling.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

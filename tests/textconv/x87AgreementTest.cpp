@@ -6,7 +6,7 @@
 
 #ifdef VORLA_HAVE_X87_ORACLE
 
-namespace vorla::testing {
+namespace vorla::testSupport {
 namespace {
 
 template <typename Check>
@@ -33,6 +33,6 @@ TEST(X87AgreementTest, ValueOfNumberTexts) {
 }
 
 }  // namespace
-}  // namespace vorla::testing
+}  // namespace vorla::testSupport
 
 #endif

@@ -1,0 +1,86 @@
+#include "textconv/console/consoleOutput.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "support/consoleDoubles.hpp"
+
+namespace vorla {
+namespace {
+
+using testSupport::CapturedOutput;
+
+TEST(ConsoleOutputTest, GathersWritesUntilFlushed) {
+  CapturedOutput sink;
+  ConsoleOutput out(sink, false);
+  for (int i = 0; i < 1000; ++i) out.write("1feet = 5555.55Vorla-feet!\n");
+  EXPECT_EQ(sink.writes, 0);
+  EXPECT_TRUE(out.flush());
+  EXPECT_EQ(sink.writes, 1);
+  EXPECT_EQ(sink.text.size(), 1000 * std::string("1feet = 5555.55Vorla-feet!\n").size());
+}
+
+TEST(ConsoleOutputTest, KeepsOrderAcrossFullBuffersAndOversizedTexts) {
+  CapturedOutput sink;
+  ConsoleOutput out(sink, false);
+  std::string expected;
+  for (std::size_t size : {1000u, 70000u, 3u, 65536u, 65535u, 1u, 200000u}) {
+    const std::string text(size, static_cast<char>('a' + size % 26));
+    out.write(text);
+    expected += text;
+  }
+  out.flush();
+  EXPECT_EQ(sink.text, expected);
+  EXPECT_LT(sink.writes, 10);
+}
+
+TEST(ConsoleOutputTest, ShowsEveryWriteAtOnceOnATerminal) {
+  CapturedOutput sink;
+  ConsoleOutput out(sink, true);
+  out.write("What is the high range?\n");
+  EXPECT_EQ(sink.text, "What is the high range?\n");
+  out.write("Press any key");
+  EXPECT_EQ(sink.writes, 2);
+}
+
+// Texts made in place keep their order with written ones, a full buffer is sent first, and a
+// terminal gets each text in a write of its own.
+TEST(ConsoleOutputTest, TakesTextsMadeInPlace) {
+  for (const bool terminal : {false, true}) {
+    CapturedOutput sink;
+    ConsoleOutput out(sink, terminal);
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+      out.write("<");
+      char* const room = out.room(100);
+      const std::string text = std::to_string(i) + "feet\n";
+      text.copy(room, text.size());
+      out.take(room + text.size());
+      expected += "<" + text;
+    }
+    out.flush();
+    EXPECT_EQ(sink.text, expected);
+    EXPECT_EQ(sink.writes, terminal ? 6000 : 1);
+  }
+}
+
+TEST(ConsoleOutputTest, StopsWritingAfterAFailureAndReportsIt) {
+  CapturedOutput sink(10, ENOSPC);
+  ConsoleOutput out(sink, true);
+  out.write("0123456789");
+  EXPECT_TRUE(out.good());
+  out.write("x");
+  EXPECT_FALSE(out.good());
+  EXPECT_EQ(out.error(), ENOSPC);
+  out.write("more");
+  char* const room = out.room(4);
+  out.take(room + std::string("made").copy(room, 4));
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(sink.writes, 2);
+  EXPECT_EQ(sink.text, "0123456789");
+}
+
+}  // namespace
+}  // namespace vorla

@@ -1,0 +1,77 @@
+// The console's input as the answers' readers take it: characters consumed one at a time with
+// one character of look-ahead, so a read never waits for more input than it needs, and two
+// flags, failed and atEnd, that only ever become set; once either is set, every read does
+// nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "textconv/console/answerCharacters.hpp"
+#include "textconv/console/consoleOutput.hpp"
+#include "textconv/contract/precondition.hpp"
+
+namespace vorla {
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Reads at most capacity bytes, waiting only until some are there. Returns 0 at the end of
+  // the input; a read error counts as the end.
+  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+  // Takes back the last count bytes read, where the source can (a file that can seek), so that
+  // whoever reads it next gets them; elsewhere they are gone.
+  virtual void giveBack(std::size_t count) { static_cast<void>(count); }
+};
+
+class ConsoleInput {
+ public:
+  static constexpr int end = -1;
+
+  // Every read first flushes output, so that a prompt is on the screen before the read waits.
+  ConsoleInput(InputSource& source, ConsoleOutput& output) : source_(source), output_(output) {}
+  ConsoleInput(const ConsoleInput&) = delete;
+  ConsoleInput& operator=(const ConsoleInput&) = delete;
+
+  [[nodiscard]] bool failed() const { return failed_; }
+  [[nodiscard]] bool atEnd() const { return atEnd_; }
+
+  // What every read does first: nothing when a flag is set; otherwise flush the output and
+  // skip blanks, setting both flags at the end of input. True when a non-blank is next.
+  bool beginRead();
+
+  // The next character as an unsigned byte value, or end. Once the end has been met, the
+  // input stays at its end.
+  int peek() {
+    if (next_ == last_ && !refill()) return end;
+    return static_cast<unsigned char>(*next_);
+  }
+  // Only after peek returned a character.
+  void consume() {
+    VORLA_PRECONDITION(next_ != last_);
+    ++next_;
+  }
+
+  // What was read from the source but not consumed, the look-ahead included, goes back to it,
+  // so that the input is left just after the last character consumed.
+  void giveBackUnread();
+
+  void setFailed() { failed_ = true; }
+  void setAtEnd() { atEnd_ = true; }
+
+ private:
+  static constexpr std::size_t capacity = 64 * 1024;
+
+  bool refill();
+
+  InputSource& source_;
+  ConsoleOutput& output_;
+  bool failed_ = false;
+  bool atEnd_ = false;
+  bool sourceEnded_ = false;
+  const char* next_ = nullptr;
+  const char* last_ = nullptr;
+  std::array<char, capacity> buffer_;
+};
+
+}  // namespace vorla

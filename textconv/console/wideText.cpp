@@ -1,0 +1,152 @@
+#include "textconv/console/wideText.hpp"
+
+namespace vorla {
+namespace {
+
+constexpr char16_t replacement = 0xFFFD;
+constexpr char16_t controlZ = 0x1A;
+
+constexpr bool isHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// How a UTF-8 sequence starts: its length (0 for a byte that starts none) and the range its
+// second byte must lie in, which leaves out overlong forms, the surrogates and whatever lies
+// beyond U+10FFFF.
+struct SequenceStart {
+  std::size_t length;
+  unsigned char low;
+  unsigned char high;
+};
+
+constexpr SequenceStart sequenceStart(unsigned char byte) {
+  if (byte < 0x80) return {1, 0, 0};
+  if (byte < 0xC2) return {0, 0, 0};
+  if (byte < 0xE0) return {2, 0x80, 0xBF};
+  if (byte == 0xE0) return {3, 0xA0, 0xBF};
+  if (byte == 0xED) return {3, 0x80, 0x9F};
+  if (byte < 0xF0) return {3, 0x80, 0xBF};
+  if (byte == 0xF0) return {4, 0x90, 0xBF};
+  if (byte < 0xF4) return {4, 0x80, 0xBF};
+  if (byte == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+char* TypedTextDecoder::write(char32_t character, char* out) {
+  if (character < 0x80) {
+    *out++ = static_cast<char>(character);
+  } else if (character < 0x800) {
+    *out++ = static_cast<char>(0xC0 | character >> 6);
+    *out++ = static_cast<char>(0x80 | (character & 0x3F));
+  } else if (character < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | character >> 12);
+    *out++ = static_cast<char>(0x80 | (character >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (character & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | character >> 18);
+    *out++ = static_cast<char>(0x80 | (character >> 12 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (character >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (character & 0x3F));
+  }
+  return out;
+}
+
+// What was held back turned out to be no pair's first half, or no line end.
+char* TypedTextDecoder::releaseHeld(char* out) {
+  if (heldSurrogate_ != 0) out = write(replacement, out);
+  if (heldReturn_) *out++ = '\r';
+  heldSurrogate_ = 0;
+  heldReturn_ = false;
+  return out;
+}
+
+std::size_t TypedTextDecoder::decode(std::u16string_view units, char* out) {
+  char* next = out;
+  for (const char16_t unit : units) {
+    if (ended_) break;
+    if (heldSurrogate_ != 0 && isLowSurrogate(unit)) {
+      next = write(0x10000 + ((char32_t{heldSurrogate_} - 0xD800) << 10) + (unit - 0xDC00), next);
+      heldSurrogate_ = 0;
+      continue;
+    }
+    if (heldReturn_ && unit == u'\n') {
+      heldReturn_ = false;
+      *next++ = '\n';
+      atLineStart_ = true;
+      continue;
+    }
+    next = releaseHeld(next);
+    if (unit == controlZ && atLineStart_) {
+      ended_ = true;
+      break;
+    }
+    atLineStart_ = unit == u'\n';
+    if (isHighSurrogate(unit)) {
+      heldSurrogate_ = unit;
+    } else if (unit == u'\r') {
+      heldReturn_ = true;
+    } else {
+      next = write(isLowSurrogate(unit) ? replacement : unit, next);
+    }
+  }
+  return static_cast<std::size_t>(next - out);
+}
+
+std::size_t TypedTextDecoder::finish(char* out) {
+  char* const next = ended_ ? out : releaseHeld(out);
+  ended_ = true;
+  return static_cast<std::size_t>(next - out);
+}
+
+std::size_t ShownTextEncoder::encode(std::string_view bytes, char16_t* out) {
+  // The bytes held from the last write, then these, as one text.
+  const std::size_t total = heldSize_ + bytes.size();
+  auto byteAt = [&](std::size_t i) {
+    return i < heldSize_ ? held_[i] : static_cast<unsigned char>(bytes[i - heldSize_]);
+  };
+  char16_t* next = out;
+  std::size_t at = 0;
+  while (at < total) {
+    const unsigned char first = byteAt(at);
+    const SequenceStart start = sequenceStart(first);
+    if (start.length == 1) {
+      *next++ = first;
+      ++at;
+      continue;
+    }
+    char32_t character = first & (0x7F >> start.length);
+    std::size_t taken = 1;
+    for (; taken < start.length && at + taken < total; ++taken) {
+      const unsigned char byte = byteAt(at + taken);
+      if (byte < (taken == 1 ? start.low : 0x80) || byte > (taken == 1 ? start.high : 0xBF)) break;
+      character = character << 6 | (byte & 0x3F);
+    }
+    if (start.length != 0 && taken == start.length) {
+      if (character < 0x10000) {
+        *next++ = static_cast<char16_t>(character);
+      } else {
+        *next++ = static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+        *next++ = static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+      }
+    } else if (start.length != 0 && at + taken == total) {
+      // Cut off by the end of the write: the rest may come with the next one.
+      std::array<unsigned char, 3> cut{};
+      for (std::size_t i = 0; i < taken; ++i) cut[i] = byteAt(at + i);
+      held_ = cut;
+      heldSize_ = taken;
+      return static_cast<std::size_t>(next - out);
+    } else {
+      *next++ = replacement;
+    }
+    at += taken;
+  }
+  heldSize_ = 0;
+  return static_cast<std::size_t>(next - out);
+}
+
+}  // namespace vorla

@@ -1,0 +1,42 @@
+// The product of two extended values, rounded once.
+#pragma once
+
+#include <cstdint>
+
+#include "textconv/numberText/extended/packing.hpp"
+#include "textconv/numberText/extended/rounding.hpp"
+#include "textconv/numberText/extended/type.hpp"
+#include "textconv/numberText/extended/wideInteger.hpp"
+
+namespace vorla {
+namespace extendedArithmetic {
+
+// The product of two finite non-zero values.
+constexpr Extended multiplyFinite(Unpacked x, Unpacked y) {
+  std::int32_t exponent = x.exponent + y.exponent + 1;
+  const UInt128 product = normaliseTopTwo(wide::multiply(x.significand, y.significand), exponent);
+  return roundToExtended(x.negative != y.negative, exponent, product);
+}
+
+// NaNs, infinities, zeros, and subnormal operands.
+constexpr Extended multiplySpecial(Extended a, Extended b) {
+  const bool negative = a.isNegative() != b.isNegative();
+  if (a.isNaN()) return quieted(a);
+  if (b.isNaN()) return quieted(b);
+  if (a.isInfinite() || b.isInfinite()) {
+    return a.isZero() || b.isZero() ? indefinite() : signedInfinity(negative);
+  }
+  if (a.isZero() || b.isZero()) return signedZero(negative);
+  return multiplyFinite(unpack(a), unpack(b));
+}
+
+}  // namespace extendedArithmetic
+
+constexpr Extended operator*(Extended a, Extended b) {
+  using namespace extendedArithmetic;
+  if (bothNormal(a, b)) [[likely]]
+    return multiplyFinite(unpackNormal(a), unpackNormal(b));
+  return multiplySpecial(a, b);
+}
+
+}  // namespace vorla

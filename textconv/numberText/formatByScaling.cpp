@@ -1,0 +1,29 @@
+#include "textconv/numberText/formatByScaling.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "textconv/numberText/format/digitsText.hpp"
+#include "textconv/numberText/format/scaledDigits.hpp"
+#include "textconv/numberText/format/signText.hpp"
+
+namespace vorla {
+namespace {
+
+char* writeWord(const char* word, char* out) {
+  const std::size_t length = std::strlen(word);
+  std::memcpy(out, word, length);
+  return out + length;
+}
+
+}  // namespace
+
+char* formatRealByScaling(double value, char* first) {
+  // Step 1: what is not a finite number has a word for a text.
+  if (std::isnan(value)) return writeWord("nan", first);
+  char* const out = writeSign(value, first);
+  if (std::isinf(value)) return writeWord("inf", out);
+  return writeDigitsText(scaledDigits(std::fabs(value)), out);
+}
+
+}  // namespace vorla

@@ -1,0 +1,37 @@
+// The chart's number format: up to six decimals, fixed notation from 0.0001 to just below
+// 2^24 and exponent notation elsewhere, rounded by adding half a unit of the last shown place
+// in extended arithmetic, trailing zeros removed. Its digits come from the double's exact value
+// wherever that decides them, and from the extended algorithm (scaledDigits.hpp) elsewhere.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "textconv/numberText/format/digitsText.hpp"
+#include "textconv/numberText/format/exactDigits.hpp"
+#include "textconv/numberText/format/formatDigits.hpp"
+
+namespace vorla {
+
+// Writes the text of value at first, which must have room for realTextRoom bytes; returns one
+// past its last character. Infinities are "inf" and "-inf", a NaN is "nan".
+char* formatReal(double value, char* first);
+
+std::string formatReal(double value);
+
+// A value with its exact digits worked out, ahead of its text: a caller that writes a run of
+// numbers can have the next one's worked out while it writes this one, and the processor then
+// works on both at once.
+struct RealDigits {
+  double value = 0;
+  FormatDigits digits;
+};
+
+inline RealDigits realDigitsOf(double value) {
+  return {value, exactDigits(std::fabs(value))};
+}
+
+// The same text as formatReal(digits.value, first).
+char* formatReal(const RealDigits& digits, char* first);
+
+}  // namespace vorla
