@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "benchData.hpp"
-#include "textconv/consoleInput.hpp"
 #include "textconv/console/consoleOutput.hpp"
-#include "textconv/numberText/format/mantissaDigits.hpp"
-#include "textconv/numberText/extended/extended.hpp"
+#include "textconv/consoleInput.hpp"
 #include "textconv/numberText/countingText.hpp"
+#include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/format/exactDigits.hpp"
+#include "textconv/numberText/format/mantissaDigits.hpp"
 #include "textconv/numberText/formatByScaling.hpp"
 #include "textconv/numberText/formatReal.hpp"
 

@@ -1,8 +1,8 @@
 // The conversion chart dialogue: three questions, the chart, a closing word.
 #pragma once
 
-#include "textconv/consoleInput.hpp"
 #include "textconv/console/consoleOutput.hpp"
+#include "textconv/consoleInput.hpp"
 
 namespace vorla {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "textconv/consoleInput.hpp"
 #include "textconv/console/consoleOutput.hpp"
+#include "textconv/consoleInput.hpp"
 
 namespace vorla::testSupport {
 

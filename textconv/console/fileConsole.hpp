@@ -4,8 +4,8 @@
 // written through its own calls, in UTF-16, so that UTF-8 text shows and types as itself.
 #pragma once
 
-#include "textconv/console/lookAheadInput.hpp"
 #include "textconv/console/consoleOutput.hpp"
+#include "textconv/console/lookAheadInput.hpp"
 #ifdef _WIN32
 #include "textconv/console/wideText.hpp"
 #endif

@@ -18,7 +18,7 @@ namespace vorla::contract {
 
 }  // namespace vorla::contract
 
-#define VORLA_PRECONDITION(condition)    \
+#define VORLA_PRECONDITION(condition) \
   ((condition) ? static_cast<void>(0) \
                : ::vorla::contract::preconditionFailed(#condition, __FILE__, __LINE__))
 #else

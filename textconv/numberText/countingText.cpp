@@ -52,8 +52,8 @@ static_assert(std::int64_t{stepsBeforeAfresh} * exactDigitsProof::perMille <
 void CountingText::startFrom(double value) {
   next_ = value + 1;
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  binadeEnd_ = std::bit_cast<double>((bits & ~doubleEncoding::fractionMask) +
-                                     doubleEncoding::leadingBit);
+  binadeEnd_ =
+      std::bit_cast<double>((bits & ~doubleEncoding::fractionMask) + doubleEncoding::leadingBit);
 }
 
 char* CountingText::writeAfresh(double value, char* out) {

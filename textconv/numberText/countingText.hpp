@@ -9,9 +9,9 @@
 #include <limits>
 
 #include "textconv/numberText/format/digitWords.hpp"
+#include "textconv/numberText/format/digitsText.hpp"
 #include "textconv/numberText/format/exactDigits.hpp"
 #include "textconv/numberText/format/integerPowersOfTen.hpp"
-#include "textconv/numberText/format/digitsText.hpp"
 
 namespace vorla {
 

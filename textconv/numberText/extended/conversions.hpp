@@ -66,9 +66,8 @@ constexpr double Extended::toDouble() const {
   // the normal one, or from the largest double into infinity, lands in the exponent by itself.
   const auto placed = [sign](int exponent, std::uint64_t rounded) {
     return std::bit_cast<double>(
-        sign |
-        ((std::uint64_t(exponent + binary64::exponentBias - 1) << binary64::fractionBits) +
-         rounded));
+        sign | ((std::uint64_t(exponent + binary64::exponentBias - 1) << binary64::fractionBits) +
+                rounded));
   };
   // The common case first: a normal value within the normal doubles.
   const int exponent = biasedExponent() - exponentBias;
@@ -85,8 +84,8 @@ constexpr double Extended::toDouble() const {
     return placed(x.exponent, shiftRightRounded(x.significand, narrowing));
   }
   return std::bit_cast<double>(
-      sign | shiftRightRounded(x.significand,
-                               narrowing + binary64::lowestNormalExponent - x.exponent));
+      sign |
+      shiftRightRounded(x.significand, narrowing + binary64::lowestNormalExponent - x.exponent));
 }
 
 constexpr std::int64_t Extended::truncateToInteger() const {

@@ -9,8 +9,9 @@
 //   conversions.hpp   from and to doubles and integers
 //   compare.hpp       the order of two values
 //   add.hpp, multiply.hpp, divide.hpp   the operations
-// Beside them, built on this header: powerOfTen.hpp (powers of ten) and digits.hpp (decimal
-// digit generation).
+// Beside them: doubleEncoding.hpp (the layout of a double's 64 bits, which the conversions and
+// the number format take doubles apart by), powerOfTen.hpp (powers of ten, built on this
+// header) and fixedPoint.hpp (the digit steps' product of ten and a fraction).
 #pragma once
 
 #include "textconv/numberText/extended/add.hpp"

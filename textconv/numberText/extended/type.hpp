@@ -1,7 +1,7 @@
 // The x87 80-bit extended format as a value type of its own, computed in integer arithmetic,
 // so that the program gets the same bits on every processor. The number formatter and the
-// parser compute only through this type; nothing outside textconv/numberText/extended/ knows how the
-// value is held. Every operation is constexpr, so that tables of values can be built while
+// parser compute only through this type; nothing outside textconv/numberText/extended/ knows how
+// the value is held. Every operation is constexpr, so that tables of values can be built while
 // compiling; the definitions are in the headers that extended.hpp gathers.
 #pragma once
 

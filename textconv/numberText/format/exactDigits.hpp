@@ -113,8 +113,7 @@ static_assert(mantissasBelowTheirBound());
 
 // (b): the roundings under M: with rounded powers, 10^n for n up to the largest |estimate|,
 // and two more; with exact powers, the two.
-inline constexpr int largestScalingPower =
-    -estimateDecimalExponent(doubleEncoding::lowestExponent);
+inline constexpr int largestScalingPower = -estimateDecimalExponent(doubleEncoding::lowestExponent);
 static_assert(largestScalingPower >= estimateDecimalExponent(doubleEncoding::highestExponent));
 inline constexpr std::int64_t roundingsWithRoundedPowers = largestScalingPower + 1;
 inline constexpr std::int64_t roundingsWithExactPowers = 2;
@@ -189,8 +188,8 @@ inline constexpr std::array<std::uint64_t, notation::highestFixedRoundingIndex +
       for (std::size_t k = 0; k < halves.size(); ++k, fives *= 5) {
         const auto bits = std::bit_cast<std::uint64_t>(roundingHalves[k]);
         const std::uint64_t t = (bits & binary64::fractionMask) | binary64::leadingBit;
-        const int f = binary64::exponentFieldOf(bits) - binary64::exponentBias -
-                      binary64::fractionBits;
+        const int f =
+            binary64::exponentFieldOf(bits) - binary64::exponentBias - binary64::fractionBits;
         const int shift = f + static_cast<int>(k) + 64;
         const UInt128 product = wide::multiply(t, fives);
         halves[k] = shift >= 0 ? wide::shiftLeft(product, shift).low

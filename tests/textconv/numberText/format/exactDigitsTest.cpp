@@ -12,8 +12,8 @@
 
 #include "support/differential.hpp"
 #include "support/x87Oracle.hpp"
-#include "textconv/numberText/format/settledDecimalExponent.hpp"
 #include "textconv/numberText/format/digitsText.hpp"
+#include "textconv/numberText/format/settledDecimalExponent.hpp"
 #include "textconv/numberText/format/signText.hpp"
 #include "textconv/numberText/formatByScaling.hpp"
 #include "textconv/numberText/formatReal.hpp"
