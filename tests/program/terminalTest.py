@@ -15,37 +15,45 @@ PROGRAM = take_program_command()
 FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
 
 
-def take_as_controlling_terminal():
-    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+def controlling_terminal_from(descriptor):
+    return lambda: fcntl.ioctl(descriptor, termios.TIOCSCTTY, 0)
 
 
 class Console:
     """The program with a new terminal as its console, the test typing on the keyboard side;
-    or, for comparison, with pipes instead, where nothing is echoed."""
+    or, for comparison, with pipes instead of the terminal on its input, its output or both.
+    The screen is what the program writes to its output; typed keys are echoed only by a
+    terminal on the input."""
 
-    def __init__(self, terminal=True):
+    def __init__(self, terminal=True, output_terminal=None):
+        output_terminal = terminal if output_terminal is None else output_terminal
         self.terminal = terminal
-        if terminal:
+        self.terminals = (terminal, output_terminal)
+        self.keyboard = None
+        if terminal or output_terminal:
             master, slave = pty.openpty()
             keys = termios.tcgetattr(slave)[6]
             self.erase = keys[termios.VERASE]
             self.end_of_file = keys[termios.VEOF]
-            self.process = subprocess.Popen(PROGRAM, stdin=slave, stdout=slave,
-                                            stderr=subprocess.PIPE, start_new_session=True,
-                                            preexec_fn=take_as_controlling_terminal)
+            self.process = subprocess.Popen(
+                PROGRAM, stdin=slave if terminal else subprocess.PIPE,
+                stdout=slave if output_terminal else subprocess.PIPE, stderr=subprocess.PIPE,
+                start_new_session=True,
+                preexec_fn=controlling_terminal_from(0 if terminal else 1))
             os.close(slave)
-            self.keyboard = master
-            self.screen = OutputWatch(master, self.process, terminal=True)
+            self.terminal_side = master
         else:
             self.process = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE,
                                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-            self.keyboard = self.process.stdin.fileno()
-            self.screen = OutputWatch(self.process.stdout.fileno(), self.process)
+            self.terminal_side = None
+        self.keyboard = self.terminal_side if terminal else self.process.stdin.fileno()
+        output = self.terminal_side if output_terminal else self.process.stdout.fileno()
+        self.screen = OutputWatch(output, self.process, terminal=output_terminal)
 
     def type(self, keys, echo=None):
         """Types keys and, on a terminal, sees them echoed (as typed unless told otherwise)."""
         os.write(self.keyboard, keys)
-        if self.terminal:
+        if self.terminals == (True, True):
             self.screen.expect(keys if echo is None else echo)
 
     def prompt(self, text):
@@ -65,8 +73,8 @@ class Console:
         for stream in (self.process.stdin, self.process.stdout, self.process.stderr):
             if stream:
                 stream.close()
-        if self.terminal:
-            os.close(self.keyboard)
+        if self.terminal_side is not None:
+            os.close(self.terminal_side)
 
 
 def writes_so_far(process):
@@ -81,8 +89,8 @@ def writes_so_far(process):
 
 
 class TerminalTest(unittest.TestCase):
-    def console(self, terminal=True):
-        console = Console(terminal)
+    def console(self, terminal=True, output_terminal=None):
+        console = Console(terminal, output_terminal)
         self.addCleanup(console.close)
         return console
 
@@ -111,12 +119,16 @@ class TerminalTest(unittest.TestCase):
         self.answer_feet_1_to_3(t, unit=(b"feex" + t.erase + b"t\n", b"feex\b \bt\n"),
                                 low=(b"9" + t.erase + b"1\n", b"9\b \b1\n"))
 
-    def test_chart_goes_out_line_by_line_only_on_a_terminal(self):
-        # Counted in write calls while the chart of 200 lines is written: on a terminal every
-        # line shows as soon as it is written, into a pipe the whole chart goes in one block.
-        for terminal, fewest, most in [(True, 200, None), (False, 1, 1)]:
-            with self.subTest(terminal=terminal):
-                t = self.console(terminal)
+    def test_chart_goes_out_line_by_line_only_to_a_terminal(self):
+        # Counted in write calls while the chart of 200 lines is written: where the output is a
+        # terminal every line shows as soon as it is written, into a pipe the whole chart goes
+        # in one block; whatever the input is, for it is the output that a person watches.
+        for terminal, output_terminal, fewest, most in [(True, True, 200, None),
+                                                         (False, True, 200, None),
+                                                         (True, False, 1, 1),
+                                                         (False, False, 1, 1)]:
+            with self.subTest(input_terminal=terminal, output_terminal=output_terminal):
+                t = self.console(terminal, output_terminal)
                 t.prompt(INTRO + UNIT_PROMPT)
                 t.type(b"feet\n")
                 t.prompt(low_prompt(b"feet"))

@@ -112,39 +112,18 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReadNumberTest,
                                            NumberCase{"", std::nullopt, "", failedAtEnd},
                                            NumberCase{" \n\t ", std::nullopt, "", failedAtEnd}));
 
-// Results of the extended arithmetic, not of a correctly rounded conversion, and the values
-// beyond what a double or the extended format can hold.
+// What the digits and the exponent are worth is the decimal conversion's, tested with it; here
+// only that the reader hands over what it read.
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadNumberTest,
     ::testing::Values(
-        NumberCase{"38.836570619367766", 38.83657061936776, "", clear},
-        NumberCase{"123456789012345678901234567890", 1.2345678901234568e+29, "", clear},
-        NumberCase{"9007199254740993", 9007199254740992.0, "", clear},
-        // Where the digits stop fitting in 64 bits: up to 2^64 - 1 they are an exact integer,
-        // from the next digit on an extended value.
-        NumberCase{"18446744073709551615", 0x1p64, "", clear},
-        NumberCase{"18446744073709551616", 0x1p64, "", clear},
         NumberCase{"18446744073709551619", 0x1p64, "", clear},
         NumberCase{"1844674407370955161.9", 0x1.999999999999ap+60, "", clear},
-        NumberCase{"5555.55e-300", 5.55555e-297, "", clear},
-        NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max(), "", clear},
-        // Exactly the largest double in the format: not beyond it.
-        NumberCase{"17976931348623157083e289", std::numeric_limits<double>::max(), "", clear},
-        NumberCase{"1.7976931348623158e308", inf, "", clear}, NumberCase{"1e400", inf, "", clear},
         NumberCase{"-1e400", -inf, "", clear}, NumberCase{"1e999999999999999", inf, "", clear},
-        NumberCase{"4e-324", std::numeric_limits<double>::denorm_min(), "", clear},
-        NumberCase{"1e-320", 1e-320, "", clear}, NumberCase{"2e-324", 0.0, "", clear},
-        NumberCase{"-1e-5000", -0.0, "", clear}, NumberCase{"0e5000", 0.0, "", clear},
         NumberCase{"-0.000e99999", -0.0, "", clear},
-        NumberCase{std::string(6000, '9'), inf, "", clear},
-        NumberCase{"0." + std::string(100000, '0') + "1", 0.0, "", clear},
-        // The exponent stops taking digits at 49320: 60000 is taken whole, 493200 as 49320,
-        // which 49320 fraction digits bring back to 1.
-        NumberCase{"0." + std::string(6000, '0') + "1e60000", inf, "", clear},
         NumberCase{"0." + std::string(49319, '0') + "1e493200", 1.0, "", clear},
         // Digits that overflow over a power that overflows: no number, nothing stored.
-        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear},
-        NumberCase{"1." + std::string(60000, '1') + "e55000", std::nullopt, "", clear}));
+        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}));
 
 struct WordCase {
   std::string input;
