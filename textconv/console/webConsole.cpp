@@ -36,10 +36,13 @@ int FileOutput::write(const char* data, std::size_t size) {
   return pageWrite(descriptor_, data, size);
 }
 
-// Standard input, output and error are the page's terminal, which a person watches: output
-// shows write by write, as on any terminal.
+// The page, not the program, is the terminal here. It keeps standard output's bytes as the chart
+// to save, the very bytes a file or a pipe would get, and shows them as they come; so the program
+// writes as into a file, in large blocks (every read still shows the prompt first), and leaves
+// it to the page to put a message on standard error on a line of its own.
 bool isTerminal(int descriptor) {
-  return descriptor >= 0 && descriptor <= 2;
+  static_cast<void>(descriptor);
+  return false;
 }
 
 // The page takes the bytes as they are.
