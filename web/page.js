@@ -9,6 +9,8 @@
   // How many lines the terminal keeps above its screen.
   const scrollback = 10000;
   const chartFileName = "vorla-chart.txt";
+  const terminalFonts =
+    'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace';
 
   const themes = {
     light: {
@@ -62,7 +64,7 @@
       const terminal = new Terminal({
         scrollback,
         convertEol: true,
-        fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace',
+        fontFamily: terminalFonts,
         fontSize: window.innerWidth < 600 ? 13 : 15,
         theme: theme(),
       });
@@ -142,7 +144,8 @@
     }
 
     cutShortText() {
-      return `The chart is longer than ${savedLimitText}: Save chart keeps its first ${savedLimitText}.`;
+      return `The chart is longer than ${savedLimitText}: ` +
+        `Save chart keeps its first ${savedLimitText}.`;
     }
 
     say(text) {

@@ -41,11 +41,15 @@ async function compare(page, answers, first) {
   const saved = await savedChart(page);
   const { output, error } = await native;
   const found = [];
-  if (!saved.equals(output)) found.push(`the saved chart differs ${firstDifference(saved, output)}`);
+  if (!saved.equals(output)) {
+    found.push(`the saved chart differs ${firstDifference(saved, output)}`);
+  }
   // A message is one line; the terminal may have wrapped it.
   const screen = (await screenLines(page)).join("");
   for (const message of error.split("\n").filter((line) => line !== "")) {
-    if (!screen.includes(message)) found.push(`the terminal does not show ${JSON.stringify(message)}`);
+    if (!screen.includes(message)) {
+      found.push(`the terminal does not show ${JSON.stringify(message)}`);
+    }
   }
   return found.length === 0 ? null : `typed ${JSON.stringify(text)}: ${found.join("; ")}`;
 }

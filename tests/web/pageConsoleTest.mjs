@@ -58,7 +58,8 @@ describe("what the program writes", () => {
       shown: `What is the high range?\n${red}vorla: the input ended\n${plain}more\n`,
       saved: "What is the high range?\nmore\n" },
     { name: "control characters show as ^X and are saved as written",
-      writes: [[1, "a\x01b\x1b[2J\x7f\tc\n"]], shown: "a^Ab^[[2J^?\tc\n", saved: "a\x01b\x1b[2J\x7f\tc\n" },
+      writes: [[1, "a\x01b\x1b[2J\x7f\tc\n"]], shown: "a^Ab^[[2J^?\tc\n",
+      saved: "a\x01b\x1b[2J\x7f\tc\n" },
   ];
   for (const { name, writes, shown, saved } of cases) {
     test(name, async () => {

@@ -141,7 +141,8 @@ export function runNative(input, most = Infinity) {
 export function firstDifference(actual, expected) {
   let at = 0;
   while (at < actual.length && at < expected.length && actual[at] === expected[at]) ++at;
-  const around = (bytes) => JSON.stringify(bytes.subarray(Math.max(0, at - 40), at + 40).toString());
+  const around = (bytes) =>
+    JSON.stringify(bytes.subarray(Math.max(0, at - 40), at + 40).toString());
   return `from byte ${at} (of ${actual.length}, expected ${expected.length}): ` +
     `${around(actual)} where ${around(expected)}`;
 }

@@ -80,7 +80,8 @@ describe("typing answers", () => {
       shown: ["What kind of unit would you like to convert?", "feet"] },
     { name: "Backspace goes back over a line that wrapped",
       steps: ["x".repeat(150), ...backspaces(150), "feet\n1\n2\nok\n"],
-      handedOver: "feet\n1\n2\nok\n", shown: ["What kind of unit would you like to convert?", "feet"] },
+      handedOver: "feet\n1\n2\nok\n",
+      shown: ["What kind of unit would you like to convert?", "feet"] },
     { name: "Ctrl+U rubs out the line",
       steps: ["feet\n999", key("Control+KeyU"), "1\n2\nok\n"], handedOver: "feet\n1\n2\nok\n",
       shown: ["1"] },
@@ -121,7 +122,9 @@ describe("typing answers", () => {
       const native = await runNative(Buffer.from(handedOver));
       assertSameBytes(await savedChart(page), native.output);
       const lines = await screenLines(page);
-      for (const line of shown) assert.ok(lines.includes(line), `${JSON.stringify(line)} in ${lines}`);
+      for (const line of shown) {
+        assert.ok(lines.includes(line), `${JSON.stringify(line)} in ${lines}`);
+      }
     });
   }
 });
