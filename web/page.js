@@ -33,6 +33,7 @@
   }
 
   class Page {
+    // module: a promise of the compiled program.
     constructor(module) {
       this.module = module;
       this.place = document.getElementById("terminal");
@@ -56,9 +57,11 @@
       });
     }
 
+    // A new run: its terminal at once, so that whatever is typed is kept, and the program
+    // once it has been compiled.
     start() {
       if (this.current) {
-        this.current.run.stop();
+        if (this.current.run) this.current.run.stop();
         this.current.terminal.dispose();
       }
       const terminal = new Terminal({
@@ -74,25 +77,33 @@
       fit.fit();
       const feed = new vorla.TerminalFeed(terminal);
       const console = new vorla.PageConsole(feed, savedLimit);
-      const run = new vorla.ProgramRun(this.module, console);
+      const current = { terminal, fit, feed, console, run: null };
       const editor = new vorla.LineEditor(terminal, feed, {
         line: (text) => console.typedLine(text),
         end: () => console.typedLine(null),
-        interrupt: () => run.stop(),
+        interrupt: () => (current.run ? current.run.stop() : this.ended(current, "stopped")),
       });
+      current.editor = editor;
       console.editor = editor;
-      const current = { terminal, fit, feed, console, run, editor };
       this.current = current;
       console.onCutShort = () => this.say(this.runningText() + " " + this.cutShortText());
       terminal.onData((data) => editor.take(data));
+      // Some on-screen keyboards give Enter as a line break put into the terminal's input
+      // element, which xterm.js leaves alone.
+      terminal.textarea.addEventListener("input", (event) => {
+        if (event.inputType === "insertLineBreak") editor.take("\r");
+      });
       terminal.attachCustomKeyEventHandler((event) => this.key(terminal, event));
 
       document.title = "vorla";
       this.say(this.runningText());
       terminal.focus();
-      run.run().then(
-        (status) => this.ended(current, status === null ? "stopped" : "ended"),
-        (error) => this.ended(current, "failed", error));
+      this.module.then((module) => {
+        if (this.current !== current || editor.stopped) return;
+        current.run = new vorla.ProgramRun(module, console);
+        return current.run.run().then(
+          (status) => this.ended(current, status === null ? "stopped" : "ended"));
+      }).catch((error) => this.ended(current, "failed", error));
     }
 
     // Keys the page keeps from the terminal: Tab moves on to the buttons, Ctrl+C with text
@@ -165,17 +176,10 @@
     }
   }
 
-  async function open() {
-    const status = document.getElementById("status");
-    if (typeof WebAssembly !== "object") {
-      status.textContent = "This browser cannot run vorla: it has no WebAssembly.";
-      return;
-    }
-    const module = await WebAssembly.compile(decodeProgram(vorla.programText));
-    new Page(module).start();
+  if (typeof WebAssembly === "object") {
+    new Page(WebAssembly.compile(decodeProgram(vorla.programText))).start();
+  } else {
+    document.getElementById("status").textContent =
+      "This browser cannot run vorla: it has no WebAssembly.";
   }
-
-  open().catch((error) => {
-    document.getElementById("status").textContent = `vorla could not start: ${error}.`;
-  });
 })((globalThis.vorla = globalThis.vorla || {}));

@@ -46,9 +46,8 @@ export async function openPage(browser, { address = pageAddress, viewport, color
   const errors = [];
   page.on("request", (request) => requests.push(request.url()));
   page.on("pageerror", (error) => errors.push(error.message));
+  // Typing may begin as soon as the page has loaded, the program still being compiled.
   await page.goto(address);
-  await page.waitForFunction(() => document.title === "vorla" &&
-    document.querySelector(".xterm-helper-textarea") !== null);
   return { page, context, requests, errors };
 }
 

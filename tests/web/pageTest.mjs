@@ -28,9 +28,11 @@ function assertSameBytes(saved, expected) {
 }
 
 
-// Steps of typing: a text typed, a key pressed, or a text pasted.
+// Steps of typing: a text typed, a key pressed, a text pasted, or Enter as some on-screen
+// keyboards give it, a line break put into the terminal's input element.
 const key = (name) => ({ key: name });
 const paste = (text) => ({ paste: text });
+const lineBreak = { lineBreak: true };
 
 async function perform(page, steps) {
   for (const step of steps) {
@@ -38,6 +40,9 @@ async function perform(page, steps) {
       await typeText(page, step);
     } else if (step.key) {
       await page.keyboard.press(step.key);
+    } else if (step.lineBreak) {
+      await page.locator(".xterm-helper-textarea").evaluate((input) => input.dispatchEvent(
+        new InputEvent("input", { inputType: "insertLineBreak", bubbles: true })));
     } else {
       // As the browser pastes from the clipboard, into the terminal's input element.
       await page.locator(".xterm-helper-textarea").evaluate((input, text) => {
@@ -99,6 +104,8 @@ describe("typing answers", () => {
       handedOver: "feet\t1\t2\nok\n" },
     { name: "pasted answers arrive as typed, each line handed over",
       steps: [paste("feet\n1\n2\nok\n")], handedOver: "feet\n1\n2\nok\n" },
+    { name: "an on-screen keyboard's Enter hands over the line",
+      steps: ["feet", lineBreak, "1", lineBreak, "2\nok\n"], handedOver: "feet\n1\n2\nok\n" },
     { name: "Ctrl+D hands over a line without a line break, and then ends the input",
       steps: ["feet\n1\n2", key("Control+KeyD"), key("Control+KeyD")],
       handedOver: "feet\n1\n2" },
