@@ -113,7 +113,9 @@
       const command = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
       if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
       if (command && event.key === "c" && terminal.hasSelection()) return false;
-      if (command && event.key === "v") return false;
+      // Ctrl+V, or Ctrl+Shift+V as in a terminal.
+      const paste = (event.ctrlKey || event.metaKey) && !event.altKey;
+      if (paste && event.key.toLowerCase() === "v") return false;
       const scrolls = {
         PageUp: () => terminal.scrollPages(-1),
         PageDown: () => terminal.scrollPages(1),

@@ -118,4 +118,5 @@
   }
 
   vorla.PageConsole = PageConsole;
+  vorla.shownText = shown;
 })((globalThis.vorla = globalThis.vorla || {}));

@@ -46,7 +46,9 @@ async function compare(page, answers, first) {
   }
   // A message is one line; the terminal may have wrapped it.
   const screen = (await screenLines(page)).join("");
-  for (const message of error.split("\n").filter((line) => line !== "")) {
+  // As the page shows a message, its control characters as ^X (pageConsoleTest.mjs).
+  const messages = await page.evaluate((text) => vorla.shownText(text), error);
+  for (const message of messages.split("\n").filter((line) => line !== "")) {
     if (!screen.includes(message)) {
       found.push(`the terminal does not show ${JSON.stringify(message)}`);
     }
