@@ -273,8 +273,12 @@ MUTANTS = [
      "marginWithRoundedPowers = 8192;", "marginWithRoundedPowers = 819;"),
     ("mantissas taken below 20.1", EXACT,
      "largestMantissa = 20'160;", "largestMantissa = 20'100;"),
+    # Survives: a smaller error term in the proof's own derivation leaves its inequalities true
+    # with less to spare; the compiler checks those inequalities, not how each term was derived,
+    # and the errors seen stay far inside either margin. No value shows it.
     ("the rounding add's error halved", EXACT,
      "roundingAddError = 16 * perMille;", "roundingAddError = 8 * perMille;"),
+    # Survives: as above, a term of the derivation (one rounding of 324 under the mantissa).
     ("one rounding fewer under the mantissa", EXACT,
      "roundingsWithRoundedPowers = largestScalingPower + 1;",
      "roundingsWithRoundedPowers = largestScalingPower;"),
