@@ -14,9 +14,14 @@ ADD = "textconv/numberText/extended/add.hpp"
 MULTIPLY = "textconv/numberText/extended/multiply.hpp"
 DIVIDE = "textconv/numberText/extended/divide.hpp"
 POWER = "textconv/numberText/extended/powerOfTen.hpp"
+FIXED_POINT = "textconv/numberText/extended/fixedPoint.hpp"
 DIGITS = "textconv/numberText/format/mantissaDigits.hpp"
+NOTATION = "textconv/numberText/format/notation.hpp"
+SCALED = "textconv/numberText/format/scaledDigits.cpp"
+TEXT = "textconv/numberText/format/digitsText.cpp"
+SIGN = "textconv/numberText/format/signText.hpp"
 FORMAT = "textconv/numberText/formatReal.cpp"
-FORMAT_HEADER = "textconv/realFormat.hpp"
+FORMAT_HEADER = "textconv/numberText/formatReal.hpp"
 HALVES = "textconv/numberText/format/roundingHalves.hpp"
 EXACT = "textconv/numberText/format/exactDigits.hpp"
 SETTLED = "textconv/numberText/format/settledDecimalExponent.hpp"
@@ -26,12 +31,18 @@ COUNTING = "textconv/numberText/countingText.cpp"
 COUNTING_HEADER = "textconv/numberText/countingText.hpp"
 ESTIMATE = "textconv/numberText/format/decimalExponent.hpp"
 NUMBER = "textconv/console/numberScanner.cpp"
+DECIMAL = "textconv/numberText/decimalToDouble.cpp"
+DECIMAL_HEADER = "textconv/numberText/decimalToDouble.hpp"
 WORD = "textconv/console/wordScanner.cpp"
-INPUT_HEADER = "textconv/consoleInput.hpp"
+CHARACTERS = "textconv/console/answerCharacters.hpp"
+INPUT_HEADER = "textconv/console/lookAheadInput.hpp"
 INPUT = "textconv/console/lookAheadInput.cpp"
 OUTPUT_HEADER = "textconv/console/consoleOutput.hpp"
 OUTPUT = "textconv/console/consoleOutput.cpp"
 DIALOGUE = "dialogue/chartDialogue.cpp"
+CHART = "dialogue/chartLines.cpp"
+CHART_HEADER = "dialogue/chartLines.hpp"
+MAIN = "dialogue/main.cpp"
 
 MUTANTS = [
     # 128-bit integers.
@@ -97,13 +108,17 @@ MUTANTS = [
      "biasedExponent() == extendedArithmetic::exponentField;"),
 
     # Conversions.
+    # Does not build: the thresholds of the settled exponents, searched while compiling from
+    # these doubles, never settle.
     ("subnormal double widened one binade high", CONVERSIONS,
-     "-1074 + 63 - shift + exponentBias", "-1074 + 64 - shift + exponentBias"),
+     "binary64::lowestExponent + 63 - shift", "binary64::lowestExponent + 64 - shift"),
     ("toDouble's common case admits exponent 1024", CONVERSIONS,
-     "exponent <= 1023 && significand_ >= integerBit",
-     "exponent <= 1024 && significand_ >= integerBit"),
+     "exponent <= binary64::highestExponent &&\n      significand_",
+     "exponent <= binary64::highestExponent + 1 &&\n      significand_"),
+    # Does not build: as above.
     ("subnormal double rounded one place too high", CONVERSIONS,
-     "11 - 1022 - x.exponent", "10 - 1022 - x.exponent"),
+     "narrowing + binary64::lowestNormalExponent - x.exponent",
+     "narrowing - 1 + binary64::lowestNormalExponent - x.exponent"),
     ("truncation admits 2^63 and above", CONVERSIONS,
      "if (x.exponent >= 63) return indefinite;", "if (x.exponent > 63) return indefinite;"),
 
@@ -179,62 +194,71 @@ MUTANTS = [
      "inline constexpr std::uint32_t tabulatedPowersOfTen = 300;"),
 
     # Digits.
-    ("ten times a fraction breaks ties upward", DIGITS,
+    ("ten times a fraction breaks ties upward", FIXED_POINT,
      "product.low << shift});", "product.low << shift | 1});"),
     # Survives, no fault: ten times a 64-bit fraction never rounds up to a power of two.
-    ("ten times a fraction carries to half the next power of two", DIGITS,
+    ("ten times a fraction carries to half the next power of two", FIXED_POINT,
      "return {std::uint64_t{2} << lead, 0};", "return {std::uint64_t{1} << lead, 0};"),
     ("digits taken at once while a product can still lose a bit", DIGITS,
      "std::countr_zero(fraction) < 3", "std::countr_zero(fraction) < 2"),
     ("mantissa from a quarter to a half taken as a fraction", DIGITS,
      "mantissa.binaryExponent() < -1", "mantissa.binaryExponent() < -2"),
 
-    # The number format.
+    # The number format: its notation, shared by the extended algorithm and the exact digits.
+    # Does not build: the exact digits' bounds are checked at the notation's least rounding index.
+    ("fixed notation from 0.001", NOTATION,
+     "exponent >= lowestFixedExponent &&", "exponent > lowestFixedExponent &&"),
+    # Does not build: the notation's own checks of its rounding indices.
+    ("exponent notation from 10^6", NOTATION,
+     "exponent <= highestFixedExponent;", "exponent < highestFixedExponent;"),
+    # Does not build: the rounding table and the exact digits' halves are checked against it.
+    ("fixed notation rounded a place early", NOTATION,
+     "? exponent + precision : precision;", "? exponent + precision - 1 : precision;"),
+
+    # The extended algorithm.
     # Survives, no fault: the index is 6, or the exponent plus 6 for exponents -4 to 6.
-    ("rounding index 20 left out", FORMAT, "k > 20) return;", "k >= 20) return;"),
-    ("fixed notation from 0.001", FORMAT,
-     "decimal.exponent >= -4 &&", "decimal.exponent > -4 &&"),
-    ("exponent notation from 10^6", FORMAT,
-     "decimal.exponent <= precision;", "decimal.exponent < precision;"),
+    ("rounding index 20 left out", SCALED,
+     "k > lastRoundingIndex) return;", "k >= lastRoundingIndex) return;"),
     # Survives, no fault: only 1 itself scales to exactly 1, and is written "1" either way.
-    ("a mantissa of exactly 1 scaled up", FORMAT,
+    ("a mantissa of exactly 1 scaled up", SCALED,
      "if (decimal.mantissa < one) {", "if (decimal.mantissa <= one) {"),
-    ("a rounded mantissa of exactly 10 kept", FORMAT,
+    ("a rounded mantissa of exactly 10 kept", SCALED,
      "if (decimal.mantissa >= ten) {", "if (decimal.mantissa > ten) {"),
-    ("no leading 0 below 1", FORMAT, "if (n <= 0) {", "if (n < 0) {"),
-    ("point kept with no decimals after it", FORMAT,
+    ("no leading 0 below 1", TEXT, "if (n <= 0) {", "if (n < 0) {"),
+    ("point kept with no decimals after it", TEXT,
      "1 + precision - zeros - static_cast<int>(zeros == precision)", "1 + precision - zeros"),
-    ("point kept after a mantissa with no decimals", FORMAT,
+    ("point kept after a mantissa with no decimals", TEXT,
      "2 + precision - zeros - static_cast<int>(zeros == precision)", "2 + precision - zeros"),
-    ("zeros of the decimals counted into the last non-zero digit", FORMAT,
+    ("zeros of the decimals counted into the last non-zero digit", TEXT,
      "std::countl_zero(digits | 0x100) / 8", "(std::countl_zero(digits | 0x100) + 7) / 8"),
-    ("decimals' count of zeros stopped at five", FORMAT, "digits | 0x100", "digits | 0x10000"),
+    ("decimals' count of zeros stopped at five", TEXT, "digits | 0x100", "digits | 0x10000"),
     # Survives, no fault: only decimals of 0 reach the mark, and with seven zeros counted, as
     # with six and the point dropped, nothing is written after the integer part.
-    ("decimals' count of zeros stopped at seven", FORMAT, "digits | 0x100", "digits | 0x1"),
-    ("a mantissa ending in one 0 counted as without trailing zeros", FORMAT,
+    ("decimals' count of zeros stopped at seven", TEXT, "digits | 0x100", "digits | 0x1"),
+    ("a mantissa ending in one 0 counted as without trailing zeros", TEXT,
      "digits % 10 != 0 ? 0 :", "digits % 100 != 0 ? 0 :"),
-    ("mantissa's first digit from the leading 0", FORMAT,
+    ("mantissa's first digit from the leading 0", TEXT,
      "(characters >> 8 & 0xff)", "(characters & 0xff)"),
-    ("hundreds digit from exponent 101", FORMAT,
+    ("hundreds digit from exponent 101", TEXT,
      "if (magnitude >= 100) part", "if (magnitude > 100) part"),
-    ("exponent -100 written without its last digit", FORMAT,
+    ("exponent -100 written without its last digit", TEXT,
      "exponent <= -100 ||", "exponent < -100 ||"),
     # Dropped: "thousands digit from exponent 1001": the exponent parts are now a table of the
     # exponents that doubles have, with no thousands digit; these are its ends.
-    ("exponent table one short of 308", FORMAT,
+    ("exponent table one short of 308", TEXT,
      "highestExponent = 308;", "highestExponent = 307;"),
-    ("exponent table one short of -324", FORMAT,
+    ("exponent table one short of -324", TEXT,
      "lowestExponent = -324;", "lowestExponent = -323;"),
     ("decided digits written without the sign", FORMAT,
-     "return writeText(digits, writeSign(value, first));", "return writeText(digits, first);"),
+     "writeDigitsText(real.digits, writeSign(real.value, first));",
+     "writeDigitsText(real.digits, first);"),
     ("undecided digits written as they are", FORMAT,
-     "if (digits.decided) [[likely]]", "if (true) [[likely]]"),
+     "if (real.digits.decided) [[likely]]", "if (true) [[likely]]"),
     # Survives, no fault: a negative value's exact digits are undecided, so the extended algorithm
-    # writes it; only slower.
-    ("exact digits of a negative value asked with its sign", FORMAT,
-     "exactDigits(std::fabs(value)), first)", "exactDigits(value), first)"),
-    ("negative zero written with a sign", FORMAT_HEADER,
+    # writes it; only slower. (The chart's products ask for theirs the same way.)
+    ("exact digits of a negative value asked with its sign", FORMAT_HEADER,
+     "exactDigits(std::fabs(value))}", "exactDigits(value)}"),
+    ("negative zero written with a sign", SIGN,
      "first + static_cast<int>(value < 0);", "first + static_cast<int>(__builtin_signbit(value));"),
     # The whole-number shortcut is gone: its slips (2^24 admitted, the halves bit shifted out, 10
     # counted as one digit) are made below, in the exact digits and the counting text.
@@ -244,34 +268,45 @@ MUTANTS = [
 
     # The exact digits.
     ("significand without its first fraction bit", EXACT,
-     "bits << 11 | std::uint64_t{1} << 63", "bits << 12 | std::uint64_t{1} << 63"),
-    # Survives: the margin is a proven bound, and the extended algorithm's errors come to less:
-    # the farthest from a boundary it was seen to round across is 17.7 of the 192 units (the
-    # exact digits test's table). A real fault no double we could find shows; 16 is caught.
+     "bits << widening | std::uint64_t{1} << 63", "bits << (widening + 1) | std::uint64_t{1} << 63"),
+    # The margins and the bounds they rest on: a margin below what the proof needs does not
+    # build (the proof's static_asserts); one that it allows but the errors seen do not is caught
+    # by the exact digits test's table of the values farthest rounded across a boundary.
     ("exact-power margin a digit short", EXACT,
-     "(exactPower ? 192 : 8192)", "(exactPower ? 19 : 8192)"),
-    # Survives: as above, with rounded powers the farthest seen is 42 of the 8192 units.
+     "marginWithExactPowers = 192;", "marginWithExactPowers = 19;"),
     ("rounded-power margin a digit short", EXACT,
-     "(exactPower ? 192 : 8192)", "(exactPower ? 192 : 819)"),
-    ("exact-power margin below the errors seen", EXACT,
-     "(exactPower ? 192 : 8192)", "(exactPower ? 16 : 8192)"),
-    ("rounded-power margin below the errors seen", EXACT,
-     "(exactPower ? 192 : 8192)", "(exactPower ? 192 : 40)"),
+     "marginWithRoundedPowers = 8192;", "marginWithRoundedPowers = 819;"),
+    ("mantissas taken below 20.1", EXACT,
+     "largestMantissa = 20'160;", "largestMantissa = 20'100;"),
+    # Survives: a smaller error term in the proof's own derivation leaves its inequalities true
+    # with less to spare; the compiler checks those inequalities, not how each term was derived,
+    # and the errors seen stay far inside either margin. No value shows it.
+    ("the rounding add's error halved", EXACT,
+     "roundingAddError = 16 * perMille;", "roundingAddError = 8 * perMille;"),
+    # Survives: as above, a term of the derivation (one rounding of 324 under the mantissa).
+    ("one rounding fewer under the mantissa", EXACT,
+     "roundingsWithRoundedPowers = largestScalingPower + 1;",
+     "roundingsWithRoundedPowers = largestScalingPower;"),
     # Survives, no fault: a wider margin leaves more values to the extended algorithm; only slower.
     ("rounded-power margin for exact powers too", EXACT,
-     "(exactPower ? 192 : 8192)", "(exactPower ? 8192 : 8192)"),
-    # Survives, no fault: 192 x 10^k is rounded up from the 167 x 10^k of the bound, and the spare
-    # 25 x 10^k covers the three units.
+     "(exactPower ? marginWithExactPowers : marginWithRoundedPowers)",
+     "(exactPower ? marginWithRoundedPowers : marginWithRoundedPowers)"),
     ("margin without the truncations' three units", EXACT,
-     "* integerPowersOfTen[k] + 3,", "* integerPowersOfTen[k],"),
+     "marginUnscaled = truncations + 1;", "marginUnscaled = 0;"),
+    # Does not build: the largest exact power is checked to be 27.
+    ("exact powers counted to 10^28", EXACT,
+     "for (std::uint64_t five = 1;", "++n;\n  for (std::uint64_t five = 1;"),
     # Survives: 10^28 is rounded once, which puts the bound a few units above 192 x 10^k for that
     # one exponent, far above the errors seen (17.7). A real gap in the proof, shown by no value.
-    ("exact powers counted to 10^28", EXACT,
-     "largestExactPower = 27;", "largestExactPower = 28;"),
+    ("exact powers taken to 10^28", EXACT,
+     "q >= -largestExactPower && q <= largestExactPower;",
+     "q >= -largestExactPower - 1 && q <= largestExactPower + 1;"),
     ("fixed notation scaled by 10^(6 - q)", EXACT,
-     "truncatedPowerOfTen(fixed ? 6 : 6 - q)", "truncatedPowerOfTen(6 - q)"),
+     "truncatedPowerOfTen(fixed ? notation::precision : notation::precision - q)",
+     "truncatedPowerOfTen(notation::precision - q)"),
     ("halves twice as large", EXACT,
-     "static_cast<int>(bits >> 52) - 1075", "static_cast<int>(bits >> 52) - 1074"),
+     "const int shift = f + static_cast<int>(k) + 64;",
+     "const int shift = f + static_cast<int>(k) + 65;"),
     ("table without the exponent below the lowest estimate", EXACT,
      "lowestSettledExponent = settledExponent::lowestEstimate - 1;",
      "lowestSettledExponent = settledExponent::lowestEstimate;"),
@@ -308,17 +343,18 @@ MUTANTS = [
     ("first digit 0 decided", EXACT,
      "  result.decided &= integer >= scale.firstDigitFrom;\n", ""),
     ("zero and subnormals taken as normal", EXACT,
-     "static_cast<unsigned>(field - 1) < 0x7fe", "static_cast<unsigned>(field) < 0x7ff"),
+     "static_cast<unsigned>(field - 1) < binary64::exponentField - 1",
+     "static_cast<unsigned>(field) < binary64::exponentField"),
     # Survives, no fault: no caller asks for a negative value's digits (they take its magnitude),
     # and the test's -1 comes out undecided all the same.
     ("negative values taken as subnormal", EXACT,
-     "field >= 0x7ff) return {};", "field == 0x7ff) return {};"),
+     "field >= binary64::exponentField) return {};", "field == binary64::exponentField) return {};"),
     # Survives, no fault: formatReal writes them before asking for digits, and taken as subnormal
     # their digits come out undecided (the test's cases check that).
     ("infinity and NaN taken as subnormal", EXACT,
-     "field >= 0x7ff) return {};", "field > 0x7ff) return {};"),
+     "field >= binary64::exponentField) return {};", "field > binary64::exponentField) return {};"),
     ("subnormal normalised one binade high", EXACT,
-     "-1074 + 63 - leadingZeros", "-1074 + 64 - leadingZeros"),
+     "binary64::lowestExponent + 63 - leadingZeros", "binary64::lowestExponent + 64 - leadingZeros"),
 
     # The settled decimal exponent.
     ("the threshold double itself corrected", SETTLED,
@@ -335,12 +371,15 @@ MUTANTS = [
     ("threshold looked for only upward from the nearest double", SETTLED,
      "  while (bits > 0 && !(scaledByEstimate(bits - 1, estimate) < one)) --bits;\n", ""),
     ("table by field from field 2", SETTLED,
-     "for (int field = 1; field < 2047; ++field)", "for (int field = 2; field < 2047; ++field)"),
+     "for (int field = 1; field <", "for (int field = 2; field <"),
+    # Does not build: the table by field reads past the estimates' thresholds while compiling.
     ("field's estimate from an exponent one high", SETTLED,
-     "estimateDecimalExponent(field - 1023)", "estimateDecimalExponent(field - 1022)"),
+     "estimateDecimalExponent(field - doubleEncoding::exponentBias)",
+     "estimateDecimalExponent(field - doubleEncoding::exponentBias + 1)"),
     # Survives, no fault: -1073 has the same estimate, -323, as -1074.
     ("lowest estimate from the second-least binary exponent", SETTLED,
-     "estimateDecimalExponent(-1074);", "estimateDecimalExponent(-1073);"),
+     "estimateDecimalExponent(doubleEncoding::lowestExponent);",
+     "estimateDecimalExponent(doubleEncoding::lowestExponent + 1);"),
 
     # The truncated powers of ten.
     ("powers rounded instead of truncated", TRUNCATED,
@@ -377,16 +416,18 @@ MUTANTS = [
     ("counting from above 1", COUNTING,
      "value >= steppedFrom &&", "value > steppedFrom &&"),
     ("binade's end two binades up", COUNTING,
-     "+ (std::uint64_t{1} << 52));", "+ (std::uint64_t{1} << 53));"),
+     "doubleEncoding::leadingBit);", "2 * doubleEncoding::leadingBit);"),
     ("undecided fixed-notation text counted", COUNTING,
      "  if (!digits.decided) return formatRealByScaling(value, out);\n", ""),
     ("step of 10^(7 - q)", COUNTING,
-     "const int places = rounded_.exponent - 6;", "const int places = rounded_.exponent - 5;"),
+     "rounded_.exponent - notation::precision;", "rounded_.exponent - notation::precision + 1;"),
     # Survives, no fault: 2^23 steps of one unit too many stay far inside the margin's spare
-    # 106 x 10^k units, as the steps' truncation does.
+    # 26 x 10^k units, as the steps' truncation does.
     ("step rounded up", COUNTING, ").quotient\n", ").quotient + 1\n"),
-    # Survives, no fault: the proof allows 25 million steps; 2^23 leaves room.
+    # Survives, no fault: the proof allows 26 million steps; 2^23 leaves room.
     ("rounded value renewed every 2^24 steps", COUNTING, "1 << 23;", "1 << 24;"),
+    # Does not build: the proof's spare margin is checked against the steps.
+    ("rounded value renewed every 2^25 steps", COUNTING, "1 << 23;", "1 << 25;"),
     # Survives, no fault: as above.
     ("renewal a step late", COUNTING, "if (--stepsLeft_ == 0)", "if (stepsLeft_-- == 0)"),
     # Survives, no fault: with no margin, `fraction < 0 - margin_` is never true, so every step
@@ -412,37 +453,37 @@ MUTANTS = [
      "binaryExponent * 2466 / 8192", "binaryExponent * 2465 / 8192"),
 
     # The number reader.
-    ("exponent saturates at the format's largest decimal exponent", NUMBER,
-     "constexpr std::int32_t exponentLimit = 49320;",
-     "constexpr std::int32_t exponentLimit = 4932;"),
+    ("exponent saturates at the format's largest decimal exponent", DECIMAL_HEADER,
+     "exponentDigitLimit = 49320;", "exponentDigitLimit = 4932;"),
     ("exponent takes one more digit at its limit", NUMBER,
-     "if (magnitude < exponentLimit)", "if (magnitude <= exponentLimit)"),
-    ("fraction digits capped at the exponent's limit", NUMBER,
+     "if (magnitude < exponentDigitLimit)", "if (magnitude <= exponentDigitLimit)"),
+    ("fraction digits capped at the exponent's limit", DECIMAL_HEADER,
      "constexpr std::int64_t fractionDigitLimit = 1'000'000'000;",
      "constexpr std::int64_t fractionDigitLimit = 49'320;"),
-    ("exact digits limit a digit too high", NUMBER,
+    ("exact digits limit a digit too high", DECIMAL_HEADER,
      "(std::numeric_limits<std::uint64_t>::max() - 9) / 10",
      "std::numeric_limits<std::uint64_t>::max() / 10"),
     # Survives, no fault: the extended steps are exact below 2^64 too.
-    ("exact digits left a step early", NUMBER,
-     "if (exact > exactLimit) {", "if (exact >= exactLimit) {"),
+    ("exact digits left a step early", DECIMAL_HEADER,
+     "exact_ <= exactLimit) [[likely]]", "exact_ < exactLimit) [[likely]]"),
+    ("integer digits counted as fraction digits", DECIMAL_HEADER,
+     "if (afterPoint && fractionDigits_", "if (fractionDigits_"),
     ("exponent letter without digits accepted", NUMBER,
      "  if (!isDigit(input.peek())) return false;\n", ""),
-    ("zero digits scaled like any others", NUMBER,
+    ("zero digits scaled like any others", DECIMAL,
      "if (!value.isZero()) {", "if (true) {"),
-    ("overflowed digits over an overflowed power divided", NUMBER,
-     "      if (value.isInfinite() && power.value().isInfinite()) return false;\n", ""),
-    ("any overflowed power makes no number", NUMBER,
-     "if (value.isInfinite() && power.value().isInfinite()) return false;",
-     "if (value.isInfinite() || power.value().isInfinite()) return false;"),
-    ("the largest double itself made infinite", NUMBER,
+    ("overflowed digits over an overflowed power divided", DECIMAL,
+     "      if (value.isInfinite() && power.value().isInfinite()) return std::nullopt;\n", ""),
+    ("any overflowed power makes no number", DECIMAL,
+     "if (value.isInfinite() && power.value().isInfinite())",
+     "if (value.isInfinite() || power.value().isInfinite())"),
+    ("the largest double itself made infinite", DECIMAL,
      "if (value.magnitude() > largestDouble) {", "if (value.magnitude() >= largestDouble) {"),
-    ("only infinite values made infinite", NUMBER,
+    ("only infinite values made infinite", DECIMAL,
      "if (value.magnitude() > largestDouble) {", "if (value.isInfinite()) {"),
-    ("too large a negative number made +inf", NUMBER,
-     "target = negative ? -std::numeric_limits<double>::infinity()\n"
-     "                      : std::numeric_limits<double>::infinity();",
-     "target = std::numeric_limits<double>::infinity();"),
+    ("too large a negative number made +inf", DECIMAL,
+     "return negative ? -std::numeric_limits<double>::infinity()",
+     "return negative ? std::numeric_limits<double>::infinity()"),
     ("a failed number at the end not marked at its end", NUMBER,
      "  if (input.peek() == ConsoleInput::end) input.setAtEnd();\n", ""),
 
@@ -467,10 +508,10 @@ MUTANTS = [
      "    if (c == ConsoleInput::end) input.setAtEnd();\n", ""),
 
     # The console's input.
-    ("tab not a blank", INPUT_HEADER, "(c >= '\\t' && c <= '\\r')", "(c > '\\t' && c <= '\\r')"),
-    ("carriage return not a blank", INPUT_HEADER,
+    ("tab not a blank", CHARACTERS, "(c >= '\\t' && c <= '\\r')", "(c > '\\t' && c <= '\\r')"),
+    ("carriage return not a blank", CHARACTERS,
      "(c >= '\\t' && c <= '\\r')", "(c >= '\\t' && c < '\\r')"),
-    ("9 not a digit", INPUT_HEADER, "c <= '9'", "c < '9'"),
+    ("9 not a digit", CHARACTERS, "c <= '9'", "c < '9'"),
     ("bytes above 0x7f read as negative", INPUT_HEADER,
      "return static_cast<unsigned char>(*next_);", "return *next_;"),
     ("input buffer of 64 bytes", INPUT_HEADER,
@@ -510,12 +551,12 @@ MUTANTS = [
      "  return error_ == 0;\n}", "  return true;\n}"),
 
     # The dialogue.
-    ("no stop where one more no longer moves the value", DIALOGUE,
-     "        if (next == inputLow) break;\n", ""),
+    ("no stop where one more no longer moves the value", CHART,
+     "    if (next == inputLow) break;\n", ""),
     # Only the time it takes shows this: the system test's patience catches it.
-    ("the chart goes on after the output failed", DIALOGUE,
+    ("the chart goes on after the output failed", CHART,
      "while (inputLow <= inputHigh && out.good()) {", "while (inputLow <= inputHigh) {"),
-    ("the chart leaves out the high end", DIALOGUE,
+    ("the chart leaves out the high end", CHART,
      "while (inputLow <= inputHigh &&", "while (inputLow < inputHigh &&"),
     ("equal ends get the complaint", DIALOGUE,
      "if (inputLow > inputHigh) {", "if (inputLow >= inputHigh) {"),
@@ -523,16 +564,15 @@ MUTANTS = [
      "if (lowTyped && highTyped) {", "if (lowTyped || highTyped) {"),
     ("a range without a typed low end is used", DIALOGUE,
      "if (lowTyped && highTyped) {", "if (highTyped) {"),
-    ("next line's digits from this line's product", DIALOGUE,
-     "exactDigits(std::fabs(next * Vorla))", "exactDigits(std::fabs(inputLow * Vorla))"),
-    ("first line's digits from the low end itself", DIALOGUE,
-     "product = exactDigits(std::fabs(inputLow * Vorla));",
-     "product = exactDigits(std::fabs(inputLow));"),
-    ("every line with the first line's digits", DIALOGUE, "        product = nextProduct;\n", ""),
-    # Survives, no fault: a negative product's digits are undecided, so the extended algorithm
-    # writes it; only slower.
-    ("products' digits asked with their sign", DIALOGUE,
-     "exactDigits(std::fabs(next * Vorla))", "exactDigits(next * Vorla)"),
-    ("unit word of twenty bytes", DIALOGUE,
-     "constexpr std::size_t wordBufferSize = 20;", "constexpr std::size_t wordBufferSize = 21;"),
+    ("next line's digits from this line's product", CHART,
+     "realDigitsOf(next * Vorla)", "realDigitsOf(inputLow * Vorla)"),
+    ("first line's digits from the low end itself", CHART,
+     "product = realDigitsOf(inputLow * Vorla);", "product = realDigitsOf(inputLow);"),
+    ("every line with the first line's digits", CHART, "    product = nextProduct;\n", ""),
+    ("unit word of twenty bytes", CHART_HEADER,
+     "wordBufferSize = 20;", "wordBufferSize = 21;"),
+
+    # The wiring of the console.
+    ("output shown at once where the input is a terminal", MAIN,
+     "isTerminal(STDOUT_FILENO)", "isTerminal(STDIN_FILENO)"),
 ]

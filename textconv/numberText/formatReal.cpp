@@ -5,14 +5,6 @@
 
 namespace vorla {
 
-char* formatReal(const RealDigits& real, char* first) {
-  // From the value's exact digits, unless they are too near a rounding boundary to tell the
-  // extended algorithm's digits, or the value is zero or not finite.
-  if (real.digits.decided) [[likely]]
-    return writeDigitsText(real.digits, writeSign(real.value, first));
-  return formatRealByScaling(real.value, first);
-}
-
 char* formatReal(double value, char* first) {
   return formatReal(realDigitsOf(value), first);
 }

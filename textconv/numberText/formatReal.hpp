@@ -10,6 +10,8 @@
 #include "textconv/numberText/format/digitsText.hpp"
 #include "textconv/numberText/format/exactDigits.hpp"
 #include "textconv/numberText/format/formatDigits.hpp"
+#include "textconv/numberText/format/signText.hpp"
+#include "textconv/numberText/formatByScaling.hpp"
 
 namespace vorla {
 
@@ -31,7 +33,13 @@ inline RealDigits realDigitsOf(double value) {
   return {value, exactDigits(std::fabs(value))};
 }
 
-// The same text as formatReal(digits.value, first).
-char* formatReal(const RealDigits& digits, char* first);
+// The same text as formatReal(real.value, first): from the value's exact digits, unless they are
+// too near a rounding boundary to tell the extended algorithm's digits, or the value is zero or
+// not finite. Inline, so that a run of numbers makes one call a number.
+inline char* formatReal(const RealDigits& real, char* first) {
+  if (real.digits.decided) [[likely]]
+    return writeDigitsText(real.digits, writeSign(real.value, first));
+  return formatRealByScaling(real.value, first);
+}
 
 }  // namespace vorla

@@ -154,6 +154,7 @@ inline constexpr std::int64_t truncations = 2;
 inline constexpr std::uint64_t marginWithExactPowers = 192;
 inline constexpr std::uint64_t marginWithRoundedPowers = 8192;
 inline constexpr std::uint64_t marginUnscaled = truncations + 1;
+static_assert(marginUnscaled > truncations);
 
 // The units of 10^k u that each margin leaves beyond what it must cover: what else may take
 // the computed Y farther from Y (CountingText's steps) without breaking the argument.
