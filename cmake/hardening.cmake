@@ -4,9 +4,13 @@
 # protection. Only for ELF targets; the checked functions only where optimising, which they
 # need, and not under the sanitizers, which check those calls themselves.
 
-include(CheckPIESupported)
-check_pie_supported(OUTPUT_VARIABLE pieMessage LANGUAGES CXX)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# A WebAssembly program has a memory of its own, with no addresses to randomise: it is not made
+# position-independent.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  include(CheckPIESupported)
+  check_pie_supported(OUTPUT_VARIABLE pieMessage LANGUAGES CXX)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options(-fstack-protector-strong)

@@ -1,6 +1,7 @@
 """A build for another machine writes the same bytes as the native build: the same output, error
 output and exit status for the same answers. The answers are pseudo-random dialogues drawn from
-a fixed seed, so every run asks the same ones, with short ranges, and two long charts.
+a fixed seed, so every run asks the same ones, with short ranges, and two long charts; the web
+page's test (tests/web) types the same dialogues.
 
     crossProgramTest.py NATIVE_PROGRAM [--emulator EMULATOR [ARGUMENTS...] --] PROGRAM"""
 import concurrent.futures
@@ -11,9 +12,6 @@ import subprocess
 import unittest
 
 from programRun import BLANKS, MIB, PATIENCE, REMARK, StreamedInput, take_program_command
-
-NATIVE = take_program_command()
-CROSS = take_program_command()
 
 SEED = 20260
 DIALOGUES = 400
@@ -155,6 +153,20 @@ def draw_answers(rng):
     return text + b"".join(answer + blanks(rng) for answer in answers[:-1]) + answers[-1]
 
 
+def drawn_dialogues():
+    """The drawn dialogues, the same on every run."""
+    rng = random.Random(SEED)
+    return [draw_answers(rng) for _ in range(DIALOGUES)]
+
+
+# Two long charts: unit, low end, high end, and the number of lines.
+LONG_CHARTS = [(b"feet", b"1", b"20000", 20000), (b"m", b"-10000.5", b"10000", 20001)]
+
+
+def long_dialogues():
+    return [b"\n".join([unit, low, high, b"ok\n"]) for unit, low, high, _ in LONG_CHARTS]
+
+
 def run(command, answers):
     """Output, error output and exit status of the program on answers."""
     with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -205,9 +217,7 @@ class CrossProgramTest(unittest.TestCase):
         return natives
 
     def test_random_dialogues_write_the_same_bytes(self):
-        rng = random.Random(SEED)
-        dialogues = [draw_answers(rng) for _ in range(DIALOGUES)]
-        outputs = [output for output, _, _ in self.assert_same(dialogues)]
+        outputs = [output for output, _, _ in self.assert_same(drawn_dialogues())]
         # The draw reaches every kind of ending and both notations, so that the comparison
         # covers them.
         everything = b"".join(outputs)
@@ -217,11 +227,13 @@ class CrossProgramTest(unittest.TestCase):
                             for output in outputs))
 
     def test_long_charts_write_the_same_bytes(self):
-        charts = [(b"feet", b"1", b"20000", 20000), (b"m", b"-10000.5", b"10000", 20001)]
-        dialogues = [b"\n".join([unit, low, high, b"ok\n"]) for unit, low, high, _ in charts]
-        for (output, _, _), (unit, _, _, lines) in zip(self.assert_same(dialogues), charts):
+        outputs = self.assert_same(long_dialogues())
+        for (output, _, _), (unit, _, _, lines) in zip(outputs, LONG_CHARTS):
             self.assertEqual(output.count(b"Vorla-" + unit + b"!\n"), lines)
 
 
 if __name__ == "__main__":
+    # The programs' commands come first; the web page's test takes the dialogues alone.
+    NATIVE = take_program_command()
+    CROSS = take_program_command()
     unittest.main()

@@ -1,7 +1,8 @@
 // The console as the process's standard input and output, given by their file descriptors:
 // the descriptors themselves on POSIX systems (fileConsole.cpp). On Windows (windowsConsole.cpp)
 // their handles carry the bytes unchanged through pipes and files, and a console is read and
-// written through its own calls, in UTF-16, so that UTF-8 text shows and types as itself.
+// written through its own calls, in UTF-16, so that UTF-8 text shows and types as itself. In
+// the web page (webConsole.cpp) they are the page's terminal.
 #pragma once
 
 #include "textconv/console/consoleOutput.hpp"

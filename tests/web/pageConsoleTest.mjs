@@ -1,0 +1,128 @@
+// The page's console on a terminal that only records what it is given: standard output saved
+// and shown, standard error shown in a colour of its own on a line of its own and never saved,
+// the saved chart's limit, and typed lines as the program reads them. Run by Node alone, on the
+// built page's scripts (VORLA_PAGE).
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { describe, test } from "node:test";
+
+const require = createRequire(join(process.env.VORLA_PAGE, "/"));
+require("./terminalFeed.js");
+require("./pageConsole.js");
+const { PageConsole, TerminalFeed } = globalThis.vorla;
+
+// Takes each text at once and says it has shown it a moment later; its cursor is where the text
+// would leave it, escape sequences aside.
+class RecordingTerminal {
+  constructor() {
+    this.text = "";
+  }
+
+  write(text, shown) {
+    this.text += text;
+    setImmediate(shown);
+  }
+
+  get buffer() {
+    const plain = this.text.replace(/\x1b\[[0-9;]*m/g, "");
+    return { active: { cursorX: plain.length - plain.lastIndexOf("\n") - 1 } };
+  }
+}
+
+const red = "\x1b[1;31m";
+const plain = "\x1b[0m";
+const bytes = (text) => new TextEncoder().encode(text);
+
+function consoleOnTerminal(savedLimit = 1 << 20) {
+  const terminal = new RecordingTerminal();
+  const feed = new TerminalFeed(terminal);
+  return { terminal, feed, console: new PageConsole(feed, savedLimit) };
+}
+
+async function shownAndSaved({ terminal, feed, console }) {
+  await feed.whenBacklogAtMost(0);
+  await new Promise((resolve) => setImmediate(resolve));
+  return { shown: terminal.text, saved: Buffer.from(await console.chart().arrayBuffer()) };
+}
+
+describe("what the program writes", () => {
+  // Writes to the descriptors, what the terminal shows and the bytes saved.
+  const cases = [
+    { name: "standard error after a prompt without a line break starts a line of its own",
+      writes: [[1, "Press any key followed by [Enter] to exit"], [2, "vorla: abc is no number\n"]],
+      shown: `Press any key followed by [Enter] to exit\n${red}vorla: abc is no number\n${plain}`,
+      saved: "Press any key followed by [Enter] to exit" },
+    { name: "standard error after a whole line follows it at once",
+      writes: [[1, "What is the high range?\n"], [2, "vorla: the input ended\n"], [1, "more\n"]],
+      shown: `What is the high range?\n${red}vorla: the input ended\n${plain}more\n`,
+      saved: "What is the high range?\nmore\n" },
+    { name: "control characters show as ^X and are saved as written",
+      writes: [[1, "a\x01b\x1b[2J\x7f\tc\n"]], shown: "a^Ab^[[2J^?\tc\n",
+      saved: "a\x01b\x1b[2J\x7f\tc\n" },
+  ];
+  for (const { name, writes, shown, saved } of cases) {
+    test(name, async () => {
+      const run = consoleOnTerminal();
+      for (const [descriptor, text] of writes) run.console.write(descriptor, bytes(text));
+      const result = await shownAndSaved(run);
+      assert.equal(result.shown, shown);
+      assert.deepEqual(result.saved, Buffer.from(saved));
+    });
+  }
+
+  test("bytes that are no UTF-8 are saved as they are and shown as the replacement character; " +
+       "a character split between two writes shows whole", async () => {
+    const run = consoleOnTerminal();
+    run.console.write(1, new Uint8Array([0x66, 0xff, 0x0a, 0xc3]));
+    run.console.write(1, new Uint8Array([0x9f, 0x0a]));
+    const result = await shownAndSaved(run);
+    assert.equal(result.shown, "f\ufffd\n\u00df\n");
+    assert.deepEqual(result.saved, Buffer.from([0x66, 0xff, 0x0a, 0xc3, 0x9f, 0x0a]));
+  });
+
+  test("the saved chart is the first bytes up to the limit, and going beyond it is said once",
+       async () => {
+    const run = consoleOnTerminal(10);
+    let said = 0;
+    run.console.onCutShort = () => ++said;
+    for (const text of ["123456", "789abc", "def\n"]) run.console.write(1, bytes(text));
+    const result = await shownAndSaved(run);
+    assert.equal(result.shown, "123456789abcdef\n");
+    assert.deepEqual(result.saved, Buffer.from("123456789a"));
+    assert.equal(said, 1);
+    assert.ok(run.console.cutShort());
+  });
+
+  test("the program waits while the terminal has much to show, and goes on once it has shown it",
+       async () => {
+    const run = consoleOnTerminal();
+    assert.equal(run.console.write(1, bytes("short\n")), undefined);
+    const wait = run.console.write(1, bytes("x".repeat(1 << 20)));
+    assert.ok(wait instanceof Promise);
+    await wait;
+    assert.ok(run.feed.backlog() < 1 << 20);
+  });
+});
+
+describe("what is typed", () => {
+  test("a line is read in pieces of at most the capacity asked for", async () => {
+    const { console } = consoleOnTerminal();
+    console.typedLine("feet\n");
+    assert.deepEqual(Buffer.from(console.read(2)), Buffer.from("fe"));
+    assert.deepEqual(Buffer.from(console.read(100)), Buffer.from("et\n"));
+  });
+
+  test("a read waits for the next line, and the end of the input stays the end", async () => {
+    const { console } = consoleOnTerminal();
+    const waiting = console.read(100);
+    assert.ok(waiting instanceof Promise);
+    console.typedLine("Fuß\n");
+    assert.deepEqual(Buffer.from(await waiting), Buffer.from("Fuß\n"));
+    const ending = console.read(100);
+    console.typedLine(null);
+    console.typedLine("late\n");
+    assert.equal((await ending).length, 0);
+    assert.equal(console.read(100).length, 0);
+  });
+});

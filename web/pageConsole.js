@@ -1,0 +1,122 @@
+// The console a run of the program has in the page: the lines typed, waiting to be read; its
+// standard output, shown in the terminal and kept, up to a limit, for the saved chart; and its
+// standard error, shown in the terminal in a colour of its own and never kept.
+"use strict";
+(function (vorla) {
+  // While the terminal has more than this many characters still to show, the program waits
+  // until they are down to the second figure: enough to keep the terminal busy, little enough to
+  // keep the page's memory small and a stop prompt.
+  const mostBacklog = 1 << 19;
+  const resumeBacklog = 1 << 17;
+  const savedBlockBytes = 1 << 20;
+
+  // Control characters other than the tab and the line feed show as ^X, and C1 controls as the
+  // replacement character, so that no text of the program's (a unit typed with Ctrl+N, say)
+  // puts the terminal in another mode.
+  const control = /[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]/;
+  const controls = new RegExp(control.source, "g");
+  function shown(text) {
+    if (!control.test(text)) return text;
+    return text.replace(controls, (character) => {
+      const code = character.charCodeAt(0);
+      if (code >= 0x80) return "\ufffd";
+      return code === 0x7f ? "^?" : "^" + String.fromCharCode(code + 0x40);
+    });
+  }
+
+  const errorColour = "\x1b[1;31m";
+  const plainColour = "\x1b[0m";
+
+  class PageConsole {
+    // feed: the terminal's TerminalFeed; savedLimit: how many bytes of standard output are kept.
+    constructor(feed, savedLimit) {
+      this.feed = feed;
+      this.savedLimit = savedLimit;
+      this.editor = null;
+      this.typed = [];
+      this.reader = null;
+      this.decoders = { 1: new TextDecoder(), 2: new TextDecoder() };
+      this.blocks = [];
+      this.block = new Uint8Array(savedBlockBytes);
+      this.blockUsed = 0;
+      this.savedBytes = 0;
+      this.writtenBytes = 0;
+      // Called once, when standard output first goes beyond what is kept.
+      this.onCutShort = null;
+      this.cutShortSaid = false;
+    }
+
+    // What is typed: a line (or the part of one handed over with Ctrl+D), or null for the end.
+    typedLine(text) {
+      this.typed.push(text === null ? null : new TextEncoder().encode(text));
+      if (this.reader === null) return;
+      const reader = this.reader;
+      this.reader = null;
+      reader.resolve(this.read(reader.capacity));
+    }
+
+    read(capacity) {
+      if (this.typed.length === 0) {
+        return new Promise((resolve) => (this.reader = { capacity, resolve }));
+      }
+      const first = this.typed[0];
+      if (first === null) return new Uint8Array(0);
+      if (first.length <= capacity) return this.typed.shift();
+      this.typed[0] = first.subarray(capacity);
+      return first.subarray(0, capacity);
+    }
+
+    // Takes bytes that the program wrote to a descriptor, valid only during the call. A message
+    // on standard error starts a line of its own on the screen.
+    write(descriptor, bytes) {
+      const text = shown(this.decoders[descriptor].decode(bytes, { stream: true }));
+      if (descriptor === 1) {
+        this.save(bytes);
+        this.feed.write(text);
+      } else if (text.length !== 0) {
+        this.feed.startLine();
+        this.feed.write(errorColour + text + plainColour);
+      }
+      if (this.editor !== null) this.editor.outputShown();
+      if (this.feed.backlog() > mostBacklog) return this.feed.whenBacklogAtMost(resumeBacklog);
+      return undefined;
+    }
+
+    save(bytes) {
+      this.writtenBytes += bytes.length;
+      let kept = bytes.subarray(0, Math.max(0, this.savedLimit - this.savedBytes));
+      this.savedBytes += kept.length;
+      if (kept.length < bytes.length && !this.cutShortSaid) {
+        this.cutShortSaid = true;
+        if (this.onCutShort) this.onCutShort();
+      }
+      while (kept.length !== 0) {
+        const room = this.block.length - this.blockUsed;
+        const piece = kept.subarray(0, room);
+        this.block.set(piece, this.blockUsed);
+        this.blockUsed += piece.length;
+        kept = kept.subarray(piece.length);
+        if (this.blockUsed === this.block.length) {
+          this.blocks.push(this.block);
+          this.block = new Uint8Array(savedBlockBytes);
+          this.blockUsed = 0;
+        }
+      }
+    }
+
+    // Whether standard output went beyond what is kept of it.
+    cutShort() {
+      return this.writtenBytes > this.savedBytes;
+    }
+
+    // The kept bytes of standard output, as a file's contents.
+    chart() {
+      return new Blob([...this.blocks, this.block.subarray(0, this.blockUsed)], {
+        type: "text/plain",
+      });
+    }
+  }
+
+  vorla.PageConsole = PageConsole;
+  vorla.shownText = shown;
+})((globalThis.vorla = globalThis.vorla || {}));
