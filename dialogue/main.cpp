@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
                                                static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const CommandLine commandLine = vorla::readCommandLine(arguments);
   vorla::FileOutput output(STDOUT_FILENO);
-  vorla::ConsoleOutput consoleOutput(output, vorla::isTerminal(STDOUT_FILENO));
+  vorla::ConsoleOutput consoleOutput(output, vorla::showingFor(STDOUT_FILENO));
 
   switch (commandLine.request) {
     case CommandLine::Request::help:

@@ -36,8 +36,8 @@ int FileOutput::write(const char* data, std::size_t size) {
   return 0;
 }
 
-bool isTerminal(int descriptor) {
-  return ::isatty(descriptor) == 1;
+Showing showingFor(int descriptor) {
+  return ::isatty(descriptor) == 1 ? Showing::eachWrite : Showing::inBlocks;
 }
 
 // POSIX descriptors carry bytes as they are.

@@ -4,8 +4,8 @@
 // written through its own calls, in UTF-16, so that UTF-8 text shows and types as itself.
 #pragma once
 
-#include "textconv/console/lookAheadInput.hpp"
 #include "textconv/console/consoleOutput.hpp"
+#include "textconv/console/lookAheadInput.hpp"
 #ifdef _WIN32
 #include "textconv/console/wideText.hpp"
 #endif
@@ -43,8 +43,10 @@ class FileOutput final : public OutputSink {
 #endif
 };
 
-// Whether a person watches the descriptor's output: a terminal, or a Windows console.
-bool isTerminal(int descriptor);
+// How the descriptor's output is best shown: each write at once on a terminal, where a person
+// watches it; in timely blocks on a Windows console, whose every write costs much; in large
+// blocks into pipes and files.
+Showing showingFor(int descriptor);
 
 // Readies the standard descriptors for the program's bytes: on Windows, binary mode, so that
 // the C library's own writes to them (error messages) change no "\n" into "\r\n".

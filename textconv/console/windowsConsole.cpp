@@ -125,8 +125,8 @@ int FileOutput::write(const char* data, std::size_t size) {
   return 0;
 }
 
-bool isTerminal(int descriptor) {
-  return isConsole(handleOf(descriptor));
+Showing showingFor(int descriptor) {
+  return isConsole(handleOf(descriptor)) ? Showing::inTimelyBlocks : Showing::inBlocks;
 }
 
 void prepareStandardStreams() {
