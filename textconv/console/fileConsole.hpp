@@ -7,6 +7,8 @@
 #include "textconv/console/consoleOutput.hpp"
 #include "textconv/console/lookAheadInput.hpp"
 #ifdef _WIN32
+#include <string>
+
 #include "textconv/console/wideText.hpp"
 #endif
 
@@ -47,6 +49,29 @@ class FileOutput final : public OutputSink {
 // watches it; in timely blocks on a Windows console, whose every write costs much; in large
 // blocks into pipes and files.
 Showing showingFor(int descriptor);
+
+// The console window of a program that has it to itself, as Windows opens one for a program
+// started from Explorer, the Start menu or a shortcut: titled with the program's path while the
+// program runs, and kept open once it is done, titled "(Inactive <path>)", with all its text,
+// until the user closes it. A console shared with a shell, standard handles that are not all
+// the console, and every system but Windows are left as they are.
+class OwnConsoleWindow {
+ public:
+  // Titles the window, where the program has one to itself.
+  OwnConsoleWindow();
+  OwnConsoleWindow(const OwnConsoleWindow&) = delete;
+  OwnConsoleWindow& operator=(const OwnConsoleWindow&) = delete;
+
+  // Once the program is done, after the last byte it writes: keeps its own window open, keys
+  // doing nothing, until the user closes it, which ends the process with status (0 to 255).
+  // Returns status where there is no such window, or once its console has gone.
+  [[nodiscard]] int keepOpen(int status) const;
+
+ private:
+#ifdef _WIN32
+  std::wstring path_;  // empty unless the window is the program's own
+#endif
+};
 
 // Readies the standard descriptors for the program's bytes: on Windows, binary mode, so that
 // the C library's own writes to them (error messages) change no "\n" into "\r\n".
