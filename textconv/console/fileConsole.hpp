@@ -1,7 +1,9 @@
 // The console as the process's standard input and output, given by their file descriptors:
 // the descriptors themselves on POSIX systems (fileConsole.cpp). On Windows (windowsConsole.cpp)
-// their handles carry the bytes unchanged through pipes and files, and a console is read and
-// written through its own calls, in UTF-16, so that UTF-8 text shows and types as itself.
+// their handles carry the bytes unchanged through pipes and files, but for the byte order mark
+// that Windows' editors and shells may begin a text with (UTF-16 text is read as its UTF-8),
+// and a console is read and written through its own calls, in UTF-16, so that UTF-8 text shows
+// and types as itself.
 #pragma once
 
 #include "textconv/console/consoleOutput.hpp"
@@ -22,9 +24,15 @@ class FileInput final : public InputSource {
 
  private:
 #ifdef _WIN32
+  // A pipe's or a file's bytes, after a byte order mark, if any.
+  std::size_t readStored(char* buffer, std::size_t capacity);
+  std::size_t readWide(char* buffer, std::size_t capacity);
+
   void* handle_;
   bool console_;
   TypedTextDecoder typed_;
+  ByteOrderMark mark_ = ByteOrderMark::undecided;
+  WideFileDecoder wide_;
 #else
   int descriptor_;
 #endif

@@ -1,8 +1,10 @@
 // The console on Windows: the standard descriptors' handles, read and written with the system's
 // own calls, so that the C library's text mode (which would turn "\n" into "\r\n" and end the
 // input at a Ctrl-Z byte) never sees the bytes. Through pipes and files the bytes go as they
-// are, as on every other system. A console is read in its line mode (the console echoes and
-// edits the line) and written in UTF-16, so that neither depends on its code pages.
+// are, as on every other system, but for a byte order mark at the start of the input, as
+// Windows' editors and shells write one: UTF-8's is skipped, and UTF-16 is read as its UTF-8. A
+// console is read in its line mode (the console echoes and edits the line) and written in UTF-16,
+// so that neither depends on its code pages.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -11,6 +13,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "textconv/contract/precondition.hpp"
@@ -49,6 +53,14 @@ int errnoOf(DWORD error) {
 
 // UTF-16 units a console read or write handles at a time.
 constexpr std::size_t pieceUnits = 4096;
+
+// Reads what a pipe or a file has, up to capacity bytes. A pipe whose writer has gone fails with
+// ERROR_BROKEN_PIPE: that, and any other failure, is the end of the input (0).
+std::size_t readFrom(HANDLE handle, char* buffer, std::size_t capacity) {
+  DWORD size = 0;
+  const DWORD most = static_cast<DWORD>(std::min<std::size_t>(capacity, 1 << 30));
+  return ::ReadFile(handle, buffer, most, &size, nullptr) != 0 ? size : 0;
+}
 
 // The program's absolute path, however long; empty if the system cannot say.
 std::wstring programPath() {
@@ -98,13 +110,7 @@ FileInput::FileInput(int descriptor)
     : handle_(handleOf(descriptor)), console_(isConsole(handle_)) {}
 
 std::size_t FileInput::read(char* buffer, std::size_t capacity) {
-  if (!console_) {
-    DWORD size = 0;
-    const DWORD most = static_cast<DWORD>(std::min<std::size_t>(capacity, 1 << 30));
-    // A pipe whose writer has gone fails with ERROR_BROKEN_PIPE: that, and any other failure,
-    // is the end of the input.
-    return ::ReadFile(handle_, buffer, most, &size, nullptr) != 0 ? size : 0;
-  }
+  if (!console_) return readStored(buffer, capacity);
   // The console holds the rest of a line that did not fit; a read that gives only a held-back
   // half of a pair or "\r" reads on, which never waits within a line. The console input's
   // buffer holds far more than the few bytes of one unit.
@@ -124,9 +130,49 @@ std::size_t FileInput::read(char* buffer, std::size_t capacity) {
   return 0;
 }
 
+// The first read takes no more than the longest mark, to tell whether one is there and which; a
+// pipe may hand out its bytes one at a time.
+std::size_t FileInput::readStored(char* buffer, std::size_t capacity) {
+  VORLA_PRECONDITION(capacity >= WideFileDecoder::mostBytes(longestByteOrderMark));
+  if (mark_ == ByteOrderMark::undecided) {
+    std::size_t first = 0;
+    do {
+      const std::size_t size = readFrom(handle_, buffer + first, longestByteOrderMark - first);
+      first += size;
+      mark_ = byteOrderMarkOf({buffer, first}, size != 0);
+    } while (mark_ == ByteOrderMark::undecided);
+    // What came after the mark: UTF-8 as it is, or at most one byte of UTF-16, held back.
+    const std::string_view after(buffer + sizeOf(mark_), first - sizeOf(mark_));
+    std::size_t size = after.size();
+    if (mark_ == ByteOrderMark::utf16) {
+      size = wide_.decode(after, buffer);
+    } else {
+      std::memmove(buffer, after.data(), after.size());
+    }
+    if (size != 0) return size;
+  }
+  if (mark_ == ByteOrderMark::utf16) return readWide(buffer, capacity);
+  return readFrom(handle_, buffer, capacity);
+}
+
+// UTF-16 in pieces whose UTF-8 fits the buffer; a piece that completes no character reads on.
+std::size_t FileInput::readWide(char* buffer, std::size_t capacity) {
+  std::array<char, 16 * 1024> wide;
+  const std::size_t most = std::min(wide.size(), 2 * ((capacity - 3) / 3) - 1);
+  for (;;) {
+    const std::size_t size = readFrom(handle_, wide.data(), most);
+    if (size == 0) return wide_.finish(buffer);
+    const std::size_t decoded = wide_.decode({wide.data(), size}, buffer);
+    if (decoded != 0) return decoded;
+  }
+}
+
 void FileInput::giveBack(std::size_t count) {
-  // Only a file on disk can seek; pipes and consoles keep the bytes read.
-  if (console_ || ::GetFileType(handle_) != FILE_TYPE_DISK) return;
+  // Only a file on disk can seek; pipes and consoles keep the bytes read, and so does UTF-16
+  // text, whose bytes are not the ones the dialogue read.
+  if (console_ || mark_ == ByteOrderMark::utf16 || ::GetFileType(handle_) != FILE_TYPE_DISK) {
+    return;
+  }
   LARGE_INTEGER back;
   back.QuadPart = -static_cast<LONGLONG>(count);
   static_cast<void>(::SetFilePointerEx(handle_, back, nullptr, FILE_CURRENT));
