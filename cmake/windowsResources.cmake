@@ -11,10 +11,11 @@ string(REGEX REPLACE "^Copyright [0-9, -]+ " "" VORLA_COPYRIGHT_HOLDER "${VORLA_
 find_program(RSVG_CONVERT_EXECUTABLE rsvg-convert)
 find_program(ICOTOOL_EXECUTABLE icotool)
 set(VORLA_ICON_RESOURCE "")
+set(VORLA_ICON "")
 set(resourceFiles ${PROJECT_BINARY_DIR}/vorla.exe.manifest)
 if(RSVG_CONVERT_EXECUTABLE AND ICOTOOL_EXECUTABLE)
   set(svg ${PROJECT_SOURCE_DIR}/window/desktop/vorla-window.svg)
-  set(icon ${PROJECT_BINARY_DIR}/vorla.ico)
+  set(VORLA_ICON ${PROJECT_BINARY_DIR}/vorla.ico)
   set(images "")
   foreach(size 16 24 32 48 64 128 256)
     set(image ${PROJECT_BINARY_DIR}/icon/vorla-${size}.png)
@@ -27,11 +28,11 @@ if(RSVG_CONVERT_EXECUTABLE AND ICOTOOL_EXECUTABLE)
   # The largest kept as PNG, as Windows reads it; the others as bitmaps, which every version
   # reads.
   list(POP_BACK images largest)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND ${ICOTOOL_EXECUTABLE} --create --output ${icon} ${images} --raw=${largest}
+  add_custom_command(OUTPUT ${VORLA_ICON}
+    COMMAND ${ICOTOOL_EXECUTABLE} --create --output ${VORLA_ICON} ${images} --raw=${largest}
     DEPENDS ${images} ${largest} VERBATIM)
-  set(VORLA_ICON_RESOURCE "1 ICON \"${icon}\"")
-  list(APPEND resourceFiles ${icon})
+  set(VORLA_ICON_RESOURCE "1 ICON \"${VORLA_ICON}\"")
+  list(APPEND resourceFiles ${VORLA_ICON})
 else()
   vorla_left_out("vorla.exe's icon" "rsvg-convert or icotool not found: librsvg2-bin icoutils")
 endif()
