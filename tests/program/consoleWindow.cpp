@@ -7,6 +7,9 @@
 //                                           running process named PROGRAM (vorla.exe), then
 //                                           the lines it shows, without their trailing blanks,
 //                                           down to the cursor's, in UTF-8
+//   consoleWindow time COMMAND_LINE...      runs each command in turn in one console window of
+//                                           its own, and writes the seconds each one took, a
+//                                           line each (for bench/windowsConsoleSpeed.py)
 //
 // Exit status 0, or 125 where it could not do so, saying why on standard error.
 #include <windows.h>
@@ -107,12 +110,48 @@ int read(const wchar_t* program) {
   return 0;
 }
 
+int timeCommands(int count, wchar_t** commandLines) {
+  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  ::FreeConsole();
+  if (::AllocConsole() == 0) return fail("cannot open a console window");
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  for (int i = 0; i < count; ++i) {
+    std::wstring command = commandLines[i];
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &process) == 0) {
+      return fail("cannot start a command");
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    LARGE_INTEGER end;
+    ::QueryPerformanceCounter(&end);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    char line[64];
+    const int size = std::snprintf(line, sizeof line, "%.6f\n",
+                                   static_cast<double>(end.QuadPart - start.QuadPart) /
+                                       static_cast<double>(frequency.QuadPart));
+    DWORD written = 0;
+    if (::WriteFile(output, line, static_cast<DWORD>(size), &written, nullptr) == 0) {
+      return fail("cannot write the time");
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argc > 1 ? argv[1] : L"";
   if (command == L"open" && argc == 4) return open(argv[2], argv[3]);
   if (command == L"read" && argc == 3) return read(argv[2]);
-  std::fputs("usage: consoleWindow open TITLE COMMAND_LINE | read PROGRAM\n", stderr);
+  if (command == L"time" && argc > 2) return timeCommands(argc - 2, argv + 2);
+  std::fputs("usage: consoleWindow open TITLE COMMAND_LINE | read PROGRAM | time COMMAND_LINE...\n",
+             stderr);
   return failed;
 }
