@@ -1,7 +1,7 @@
-# What a Windows build installs, and its package: a ZIP made in the build directory with
+# What a Windows build installs, and its packages: a ZIP made in the build directory with
 # `cpack -G ZIP` (or plain `cpack`), vorla-<version>-win64.zip, whose folder holds vorla.exe, a
-# short text on running it, and the licence. Both texts get Windows' line ends, for the editors
-# that still want them.
+# short text on running it, and the licence; and the installer (cmake/windowsInstaller.cmake).
+# Both texts get Windows' line ends, for the editors that still want them.
 
 install(TARGETS vorla RUNTIME DESTINATION .)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/README-Windows.txt README-Windows.txt
@@ -16,3 +16,5 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME vorla-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+include(${CMAKE_CURRENT_LIST_DIR}/windowsInstaller.cmake)

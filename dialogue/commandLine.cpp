@@ -1,12 +1,24 @@
 #include "dialogue/commandLine.hpp"
 
 namespace vorla {
+namespace {
+
+// Windows' own programs answer /? with their help, and it is what a user there types first.
+#ifdef _WIN32
+constexpr bool slashQuestionAsksForHelp = true;
+#else
+constexpr bool slashQuestionAsksForHelp = false;
+#endif
+
+}  // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments) {
   if (arguments.empty()) return {};
   // Only the first argument matters: an option is answered at once, whatever follows it.
   const std::string_view first = arguments.front();
-  if (first == "--help") return {CommandLine::Request::help, {}};
+  if (first == "--help" || (slashQuestionAsksForHelp && first == "/?")) {
+    return {CommandLine::Request::help, {}};
+  }
   if (first == "--version") return {CommandLine::Request::version, {}};
   return {CommandLine::Request::refused, first};
 }

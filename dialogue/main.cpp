@@ -19,16 +19,15 @@ int finish(vorla::ConsoleOutput& output, int status) {
   return vorla::exitStatus::trouble;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program: the dialogue, or the answer to its command line; returns the exit status.
+int run(int argc, char** argv) {
   vorla::prepareStandardStreams();
   using vorla::CommandLine;
   const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
                                                static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const CommandLine commandLine = vorla::readCommandLine(arguments);
   vorla::FileOutput output(STDOUT_FILENO);
-  vorla::ConsoleOutput consoleOutput(output, vorla::isTerminal(STDOUT_FILENO));
+  vorla::ConsoleOutput consoleOutput(output, vorla::showingFor(STDOUT_FILENO));
 
   switch (commandLine.request) {
     case CommandLine::Request::help:
@@ -50,4 +49,13 @@ int main(int argc, char** argv) {
   // What the dialogue did not use is left for whoever reads the input next.
   consoleInput.giveBackUnread();
   return finish(consoleOutput, vorla::exitStatus::of(outcome));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const vorla::OwnConsoleWindow window;
+  const int status = run(argc, argv);
+  // After every byte the program wrote.
+  return window.keepOpen(status);
 }

@@ -22,6 +22,13 @@ void PrintTo(const ArgumentsCase& c, std::ostream* os) {
 
 class CommandLineTest : public ::testing::TestWithParam<ArgumentsCase> {};
 
+// Windows' way of asking for help, an argument like any other elsewhere.
+#ifdef _WIN32
+const ArgumentsCase slashQuestion{{"/?"}, Request::help, ""};
+#else
+const ArgumentsCase slashQuestion{{"/?"}, Request::refused, "/?"};
+#endif
+
 TEST_P(CommandLineTest, AnswersTheOptionsAndRefusesTheRest) {
   const CommandLine commandLine = readCommandLine(GetParam().arguments);
   EXPECT_EQ(commandLine.request, GetParam().request);
@@ -39,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"--hel"}, Request::refused, "--hel"},
                       ArgumentsCase{{"-h"}, Request::refused, "-h"},
                       ArgumentsCase{{"--"}, Request::refused, "--"},
-                      ArgumentsCase{{""}, Request::refused, ""}));
+                      ArgumentsCase{{""}, Request::refused, ""}, slashQuestion,
+                      ArgumentsCase{{"/h"}, Request::refused, "/h"},
+                      ArgumentsCase{{"/?x"}, Request::refused, "/?x"}));
 
 TEST(CommandLineTextTest, SaysWhatTheProgramIsAndWhatWasRefused) {
   EXPECT_TRUE(helpText().starts_with("Usage: vorla [--help | --version]\n"));

@@ -531,7 +531,7 @@ MUTANTS = [
 
     # The console's output.
     ("terminal output gathered", OUTPUT_HEADER,
-     "if (!showAtOnce_ && error_ == 0 &&", "if (error_ == 0 &&"),
+     "if (!watched_ && error_ == 0 &&", "if (error_ == 0 &&"),
     ("output buffer of 64 bytes", OUTPUT_HEADER,
      "capacity = 64 * 1024;", "capacity = 64;"),
     # Survives, no fault: a buffer is written out one byte before it is full; the same bytes.
@@ -539,11 +539,24 @@ MUTANTS = [
      "if (capacity - used_ < size) flush();", "if (capacity - used_ <= size) flush();"),
     ("room beyond the buffer", OUTPUT_HEADER, "    if (capacity - used_ < size) flush();\n", ""),
     ("a terminal's line made in place gathered", OUTPUT_HEADER,
-     "if (showAtOnce_ || error_ != 0) flush();", "if (error_ != 0) flush();"),
+     "if (watched_ || error_ != 0) afterWatchedWrite", "if (error_ != 0) afterWatchedWrite"),
     # Survives, no fault: after a failed write nothing more is written, kept or not.
     ("a line made in place after a failed write kept", OUTPUT_HEADER,
-     "if (showAtOnce_ || error_ != 0) flush();", "if (showAtOnce_) flush();"),
-    ("terminal not shown each write", OUTPUT, "  if (showAtOnce_) flush();\n", ""),
+     "if (watched_ || error_ != 0) afterWatchedWrite", "if (watched_) afterWatchedWrite"),
+    ("a line made in place times its wait from an earlier gathering", OUTPUT_HEADER,
+     "const bool gatheringStarts = used_ == 0;\n    used_ =",
+     "const bool gatheringStarts = false;\n    used_ ="),
+    ("terminal not shown each write", OUTPUT,
+     "  if (watched_) afterWatchedWrite(gatheringStarts);\n", ""),
+    ("a console's output shown each write", OUTPUT,
+     "if (showing_ != Showing::inTimelyBlocks || error_ != 0) {",
+     "if (showing_ != Showing::inBlocks || error_ != 0) {"),
+    ("a console's output kept back a millisecond too long", OUTPUT,
+     "now - gatheredSince_ >= longestWait", "now - gatheredSince_ > longestWait"),
+    ("a console's output waits from the latest write", OUTPUT,
+     "  if (gatheringStarts) {\n    gatheredSince_ = now;\n  } else if (now - gatheredSince_ >= "
+     "longestWait) {\n    flush();\n  }\n",
+     "  if (now - gatheredSince_ >= longestWait) flush();\n  gatheredSince_ = now;\n"),
     # Survives, no fault: after a failure nothing is gathered, and the writes return first.
     ("writes go on after a failed write", OUTPUT,
      "if (error_ == 0 && size != 0) error_", "if (size != 0) error_"),
@@ -574,5 +587,5 @@ MUTANTS = [
 
     # The wiring of the console.
     ("output shown at once where the input is a terminal", MAIN,
-     "isTerminal(STDOUT_FILENO)", "isTerminal(STDIN_FILENO)"),
+     "showingFor(STDOUT_FILENO)", "showingFor(STDIN_FILENO)"),
 ]

@@ -1,5 +1,6 @@
-"""The built program's command line: --help and --version are answered without a dialogue,
-and any other argument is refused before one."""
+"""The built program's command line: --help (and /? on Windows) and --version are answered
+without a dialogue, and any other argument is refused before one."""
+import os
 import subprocess
 import unittest
 
@@ -7,6 +8,11 @@ from programRun import INTRO, PATIENCE, take_program_command
 
 PROGRAM = take_program_command()
 ANSWERS = b"feet\n1\n3\nok\n"
+# Windows' own programs answer /? with their help; elsewhere it is an argument like any other.
+SLASH_QUESTION = ["/?"]
+HELP = [["--help"], ["--help", "feet"]]
+REFUSED = [["feet", "1", "3"], ["--hel"], ["-h"], ["--"], [""], ["feet", "--help"], ["/h"]]
+(HELP if os.environ.get("VORLA_TARGET_SYSTEM") == "Windows" else REFUSED).append(SLASH_QUESTION)
 
 
 def run(arguments, **kwargs):
@@ -16,7 +22,7 @@ def run(arguments, **kwargs):
 
 class CommandLineTest(unittest.TestCase):
     def test_help_says_what_the_program_does_and_what_its_statuses_mean(self):
-        for arguments in (["--help"], ["--help", "feet"]):
+        for arguments in HELP:
             with self.subTest(arguments=arguments):
                 shown = run(arguments)
                 self.assertEqual((shown.returncode, shown.stderr), (0, b""))
@@ -33,8 +39,7 @@ class CommandLineTest(unittest.TestCase):
         self.assertRegex(first, rb"^vorla [0-9]+\.[0-9]+\.[0-9]+$")
 
     def test_other_arguments_are_refused_before_any_dialogue(self):
-        for arguments in (["feet", "1", "3"], ["--hel"], ["-h"], ["--"], [""],
-                          ["feet", "--help"]):
+        for arguments in REFUSED:
             with self.subTest(arguments=arguments):
                 shown = run(arguments)
                 self.assertEqual(shown.returncode, 2)

@@ -13,6 +13,11 @@ import unittest
 
 from programRun import BLANKS, MIB, PATIENCE, REMARK, StreamedInput, take_program_command
 
+# Windows reads an input that begins with a byte order mark as the text the mark says it is;
+# there, such answers are compared with a blank in front, which keeps them bytes.
+WINDOWS = os.environ.get("VORLA_TARGET_SYSTEM") == "Windows"
+MARKS_READ = (b"\xef\xbb\xbf", b"\xff\xfe") if WINDOWS else ()
+
 SEED = 20260
 DIALOGUES = 400
 # Charts stay below this many lines wherever adding one still moves the value.
@@ -217,7 +222,9 @@ class CrossProgramTest(unittest.TestCase):
         return natives
 
     def test_random_dialogues_write_the_same_bytes(self):
-        outputs = [output for output, _, _ in self.assert_same(drawn_dialogues())]
+        dialogues = [b" " + answers if answers.startswith(MARKS_READ) else answers
+                     for answers in drawn_dialogues()]
+        outputs = [output for output, _, _ in self.assert_same(dialogues)]
         # The draw reaches every kind of ending and both notations, so that the comparison
         # covers them.
         everything = b"".join(outputs)

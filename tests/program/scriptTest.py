@@ -1,14 +1,19 @@
 """The built program as a script runs it, its answers from a pipe or a file: the worked example
-byte for byte, the exit status of every way a dialogue can end, and what a file of answers has
-left for the next command."""
+byte for byte, the exit status of every way a dialogue can end, what a file of answers has left
+for the next command, and, on Windows, answers as Windows' editors and shells save them."""
 import os
 import subprocess
 import tempfile
+import time
 import unittest
 
 from programRun import EXIT_PROMPT, PATIENCE, chart, questions, take_program_command
 
 PROGRAM = take_program_command()
+WINDOWS = os.environ.get("VORLA_TARGET_SYSTEM") == "Windows"
+
+UTF8_MARK = b"\xef\xbb\xbf"
+UTF16_MARK = b"\xff\xfe"
 
 FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
 
@@ -69,6 +74,8 @@ class ScriptTest(unittest.TestCase):
             (b"feet\n", b"abc\n" + rest),
             (b"feet\n-", b"x\n" + rest),
             (b"feet\n5\n2\n\n\n  ok", b"\n" + rest),
+            # On Windows after a mark that is skipped, elsewhere after one that is in the unit.
+            (UTF8_MARK + b"feet\n1\n3\nok", b"\n" + rest),
         ]
         for answers, left in cases:
             with self.subTest(answers=answers):
@@ -76,6 +83,55 @@ class ScriptTest(unittest.TestCase):
                 self.assertEqual(unread, left)
         run, unread = run_on_file(b"feet\n1\n3\nok")
         self.assertEqual((run.returncode, unread), (0, b""))
+
+    def test_answers_saved_with_a_byte_order_mark(self):
+        # Notepad's "UTF-8 with BOM", and Windows PowerShell's `"feet`n1`n3`nok" > answers.txt`:
+        # UTF-16 after its mark, with a line end of its own at the end. Windows reads them as
+        # the answers they are, through a pipe and from a file; elsewhere the bytes are the
+        # answers, mark and all (a unit shows up to its first NUL byte).
+        unit = "Fu\u00df\U0001F40D"
+        one_to_two = chart(unit.encode(), [(b"1", b"5555.55"), (b"2", b"11111.1")])
+        marked_feet = chart(UTF8_MARK + b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"),
+                                                  (b"3", b"16666.65")])
+        cases = [
+            # answers, unit and chart on Windows, unit and chart elsewhere
+            (UTF8_MARK + b"feet\r\n1\r\n3\r\nok\r\n", b"feet", FEET_1_TO_3,
+             UTF8_MARK + b"feet", marked_feet),
+            (UTF16_MARK + "feet\n1\n3\nok\r\n".encode("utf-16-le"), b"feet", FEET_1_TO_3,
+             UTF16_MARK + b"f", b""),
+            (UTF16_MARK + f"{unit}\r\n1\r\n2\r\n".encode("utf-16-le"), unit.encode(),
+             one_to_two, UTF16_MARK + b"F", b""),
+            (UTF8_MARK, b"", b"", UTF8_MARK, b""),
+        ]
+        for answers, windows_unit, windows_chart, other_unit, other_chart in cases:
+            unit_read, chart_read = ((windows_unit, windows_chart) if WINDOWS
+                                     else (other_unit, other_chart))
+            expected = (questions(unit_read) + chart_read + EXIT_PROMPT, b"",
+                        0 if chart_read else 1)
+            with self.subTest(answers=answers):
+                piped = subprocess.run(PROGRAM, input=answers, capture_output=True,
+                                       timeout=PATIENCE)
+                from_file, _ = run_on_file(answers)
+                for run in (piped, from_file):
+                    self.assertEqual((run.stdout, run.stderr, run.returncode), expected)
+
+    def test_a_mark_that_comes_a_byte_at_a_time(self):
+        # A pipe may hand out the mark's bytes in reads of their own.
+        for mark, text in [(UTF8_MARK, b"feet\n1\n3\nok\n"),
+                           (UTF16_MARK, "feet\n1\n3\nok\n".encode("utf-16-le"))]:
+            with self.subTest(mark=mark):
+                process = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE,
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                for byte in mark + text[:1]:
+                    process.stdin.write(bytes([byte]))
+                    process.stdin.flush()
+                    time.sleep(0.05)
+                output, errors = process.communicate(text[1:], timeout=PATIENCE)
+                if WINDOWS:
+                    self.assertEqual((output, errors, process.returncode),
+                                     (questions(b"feet") + FEET_1_TO_3 + EXIT_PROMPT, b"", 0))
+                else:
+                    self.assertIn(mark, output)
 
 
 if __name__ == "__main__":

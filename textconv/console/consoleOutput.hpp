@@ -1,9 +1,11 @@
 // The console's standard output: texts gathered in one buffer and handed to the sink in large
-// writes, or each at once when a person watches the output on a terminal.
+// writes, or each at once when a person watches the output on a terminal, or in large writes
+// that are never kept back long on a console whose every write costs much.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -18,16 +20,44 @@ class OutputSink {
   virtual int write(const char* data, std::size_t size) = 0;
 };
 
+// What output kept back waits by: milliseconds from any fixed start.
+class OutputClock {
+ public:
+  virtual ~OutputClock() = default;
+  virtual std::uint64_t milliseconds() = 0;
+  // The system's steady clock.
+  static OutputClock& steady();
+};
+
+// How the output reaches its sink.
+enum class Showing {
+  // In large writes: pipes and files.
+  inBlocks,
+  // Each write at once: a terminal, where a write costs little and a person watches each line
+  // come.
+  eachWrite,
+  // In large writes, but none kept back longer than a person would notice: a Windows console,
+  // where each write costs as much as thousands of bytes do. Writes are looked at as they come,
+  // and the program writes without pause while the chart runs.
+  inTimelyBlocks,
+};
+
 class ConsoleOutput {
  public:
+  // The longest that inTimelyBlocks keeps a byte back, in milliseconds.
+  static constexpr std::uint64_t longestWait = 50;
+
   // showAtOnce: every write goes straight to the sink, as a terminal wants it.
-  ConsoleOutput(OutputSink& sink, bool showAtOnce) : sink_(sink), showAtOnce_(showAtOnce) {}
+  ConsoleOutput(OutputSink& sink, bool showAtOnce)
+      : ConsoleOutput(sink, showAtOnce ? Showing::eachWrite : Showing::inBlocks) {}
+  ConsoleOutput(OutputSink& sink, Showing showing, OutputClock& clock = OutputClock::steady())
+      : sink_(sink), clock_(clock), showing_(showing), watched_(showing != Showing::inBlocks) {}
   ConsoleOutput(const ConsoleOutput&) = delete;
   ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
   // After a failed write, nothing more is written.
   void write(std::string_view text) {
-    if (!showAtOnce_ && error_ == 0 && text.size() <= capacity - used_) {
+    if (!watched_ && error_ == 0 && text.size() <= capacity - used_) {
       std::memcpy(buffer_.data() + used_, text.data(), text.size());
       used_ += text.size();
       return;
@@ -45,8 +75,9 @@ class ConsoleOutput {
   // The text written at room(), up to end, taken as write() takes a text.
   void take(const char* end) {
     VORLA_PRECONDITION(end >= buffer_.data() + used_ && end <= buffer_.data() + capacity);
+    const bool gatheringStarts = used_ == 0;
     used_ = static_cast<std::size_t>(end - buffer_.data());
-    if (showAtOnce_ || error_ != 0) flush();
+    if (watched_ || error_ != 0) afterWatchedWrite(gatheringStarts);
   }
   // Returns false once a write has failed.
   bool flush();
@@ -60,10 +91,16 @@ class ConsoleOutput {
 
   // A write that needs a flush before or after it.
   void writeWithFlush(std::string_view text);
+  // After a write that gathered its text, where each write is looked at, or after a failure
+  // (what was written since is dropped): hands the text over if it is time to.
+  void afterWatchedWrite(bool gatheringStarts);
   void send(const char* data, std::size_t size);
 
   OutputSink& sink_;
-  bool showAtOnce_;
+  OutputClock& clock_;
+  Showing showing_;
+  bool watched_;                     // not inBlocks: each write is looked at
+  std::uint64_t gatheredSince_ = 0;  // when the first byte now gathered came, inTimelyBlocks
   int error_ = 0;
   std::size_t used_ = 0;
   std::array<char, capacity> buffer_;

@@ -36,8 +36,15 @@ int FileOutput::write(const char* data, std::size_t size) {
   return 0;
 }
 
-bool isTerminal(int descriptor) {
-  return ::isatty(descriptor) == 1;
+Showing showingFor(int descriptor) {
+  return ::isatty(descriptor) == 1 ? Showing::eachWrite : Showing::inBlocks;
+}
+
+// A terminal belongs to whoever opened it, and stays when the program ends.
+OwnConsoleWindow::OwnConsoleWindow() = default;
+
+int OwnConsoleWindow::keepOpen(int status) const {
+  return status;
 }
 
 // POSIX descriptors carry bytes as they are.

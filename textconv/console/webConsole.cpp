@@ -40,9 +40,16 @@ int FileOutput::write(const char* data, std::size_t size) {
 // to save, the very bytes a file or a pipe would get, and shows them as they come; so the program
 // writes as into a file, in large blocks (every read still shows the prompt first), and leaves
 // it to the page to put a message on standard error on a line of its own.
-bool isTerminal(int descriptor) {
+Showing showingFor(int descriptor) {
   static_cast<void>(descriptor);
-  return false;
+  return Showing::inBlocks;
+}
+
+// The page is its own window, and keeps the text once the program has ended.
+OwnConsoleWindow::OwnConsoleWindow() = default;
+
+int OwnConsoleWindow::keepOpen(int status) const {
+  return status;
 }
 
 // The page takes the bytes as they are.

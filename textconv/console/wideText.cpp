@@ -35,9 +35,8 @@ constexpr SequenceStart sequenceStart(unsigned char byte) {
   return {0, 0, 0};
 }
 
-}  // namespace
-
-char* TypedTextDecoder::write(char32_t character, char* out) {
+// Writes the character's UTF-8.
+char* write(char32_t character, char* out) {
   if (character < 0x80) {
     *out++ = static_cast<char>(character);
   } else if (character < 0x800) {
@@ -56,6 +55,12 @@ char* TypedTextDecoder::write(char32_t character, char* out) {
   return out;
 }
 
+constexpr char32_t pairOf(char16_t high, char16_t low) {
+  return 0x10000 + ((char32_t{high} - 0xD800) << 10) + (low - 0xDC00);
+}
+
+}  // namespace
+
 // What was held back turned out to be no pair's first half, or no line end.
 char* TypedTextDecoder::releaseHeld(char* out) {
   if (heldSurrogate_ != 0) out = write(replacement, out);
@@ -70,7 +75,7 @@ std::size_t TypedTextDecoder::decode(std::u16string_view units, char* out) {
   for (const char16_t unit : units) {
     if (ended_) break;
     if (heldSurrogate_ != 0 && isLowSurrogate(unit)) {
-      next = write(0x10000 + ((char32_t{heldSurrogate_} - 0xD800) << 10) + (unit - 0xDC00), next);
+      next = write(pairOf(heldSurrogate_, unit), next);
       heldSurrogate_ = 0;
       continue;
     }
@@ -146,6 +151,65 @@ std::size_t ShownTextEncoder::encode(std::string_view bytes, char16_t* out) {
     at += taken;
   }
   heldSize_ = 0;
+  return static_cast<std::size_t>(next - out);
+}
+
+ByteOrderMark byteOrderMarkOf(std::string_view first, bool more) {
+  constexpr std::string_view utf8 = "\xEF\xBB\xBF";
+  constexpr std::string_view utf16 = "\xFF\xFE";
+  if (first.starts_with(utf8)) return ByteOrderMark::utf8;
+  if (first.starts_with(utf16)) return ByteOrderMark::utf16;
+  const bool startOfOne = utf8.starts_with(first) || utf16.starts_with(first);
+  return more && startOfOne ? ByteOrderMark::undecided : ByteOrderMark::none;
+}
+
+std::size_t sizeOf(ByteOrderMark mark) {
+  switch (mark) {
+    case ByteOrderMark::utf8:
+      return 3;
+    case ByteOrderMark::utf16:
+      return 2;
+    case ByteOrderMark::undecided:
+    case ByteOrderMark::none:
+      break;
+  }
+  return 0;
+}
+
+char* WideFileDecoder::take(char16_t unit, char* out) {
+  if (heldSurrogate_ != 0) {
+    const char16_t high = heldSurrogate_;
+    heldSurrogate_ = 0;
+    if (isLowSurrogate(unit)) return write(pairOf(high, unit), out);
+    out = write(replacement, out);
+  }
+  if (isHighSurrogate(unit)) {
+    heldSurrogate_ = unit;
+    return out;
+  }
+  return write(isLowSurrogate(unit) ? replacement : unit, out);
+}
+
+std::size_t WideFileDecoder::decode(std::string_view bytes, char* out) {
+  char* next = out;
+  for (const char byte : bytes) {
+    if (!holdsByte_) {
+      heldByte_ = static_cast<unsigned char>(byte);
+      holdsByte_ = true;
+      continue;
+    }
+    holdsByte_ = false;
+    next = take(static_cast<char16_t>(heldByte_ | static_cast<unsigned char>(byte) << 8), next);
+  }
+  return static_cast<std::size_t>(next - out);
+}
+
+std::size_t WideFileDecoder::finish(char* out) {
+  char* next = out;
+  if (heldSurrogate_ != 0) next = write(replacement, next);
+  if (holdsByte_) next = write(replacement, next);
+  heldSurrogate_ = 0;
+  holdsByte_ = false;
   return static_cast<std::size_t>(next - out);
 }
 

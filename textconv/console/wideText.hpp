@@ -1,8 +1,9 @@
-// The text of a Windows console, which its own calls read and write in UTF-16, beside the bytes
-// the dialogue takes and writes: UTF-8, with "\n" ending a line. Both conversions take their
-// text in pieces of any size, as the console's reads and the program's writes come, and carry
-// a character cut between two pieces over to the next. They are plain code, built and tested
-// on every system; only the Windows console (textconv/console/windowsConsole.cpp) uses them.
+// The text of a Windows console, which its own calls read and write in UTF-16, and of the
+// answer files that Windows' editors and shells save, beside the bytes the dialogue takes and
+// writes: UTF-8, with "\n" ending a line. The conversions take their text in pieces of any
+// size, as the reads and the program's writes come, and carry a character cut between two
+// pieces over to the next. They are plain code, built and tested on every system; only the
+// Windows console (textconv/console/windowsConsole.cpp) uses them.
 #pragma once
 
 #include <array>
@@ -29,7 +30,6 @@ class TypedTextDecoder {
   [[nodiscard]] bool ended() const { return ended_; }
 
  private:
-  char* write(char32_t character, char* out);
   char* releaseHeld(char* out);
 
   char16_t heldSurrogate_ = 0;  // the first half of a pair, until the second comes
@@ -53,6 +53,39 @@ class ShownTextEncoder {
  private:
   std::array<unsigned char, 3> held_{};
   std::size_t heldSize_ = 0;
+};
+
+// The mark that Windows' editors and shells put at the start of a text they save: Notepad's
+// "UTF-8 with BOM", and the UTF-16 (little-endian) of Windows PowerShell's ">".
+enum class ByteOrderMark { undecided, none, utf8, utf16 };
+
+inline constexpr std::size_t longestByteOrderMark = 3;
+
+// The mark that the first bytes of an input begin with; undecided while they are the start of
+// one and more may follow (more: the input has not ended after them).
+ByteOrderMark byteOrderMarkOf(std::string_view first, bool more);
+std::size_t sizeOf(ByteOrderMark mark);
+
+// A file or pipe of UTF-16 little-endian text, after its mark, into UTF-8: every character as
+// it is, line ends and Ctrl-Z too, as the bytes of any other file are. A surrogate that is not
+// half of a pair, and an odd last byte, become U+FFFD.
+class WideFileDecoder {
+ public:
+  // The most bytes that one call of decode or finish writes, for a piece of bytes bytes: three
+  // for each unit, one of them completed by a byte held back, and three for a half held back.
+  static constexpr std::size_t mostBytes(std::size_t bytes) { return 3 * ((bytes + 1) / 2) + 3; }
+
+  // Writes the UTF-8 of the bytes into out and returns how many bytes it wrote.
+  std::size_t decode(std::string_view bytes, char* out);
+  // The input ended: writes what was still held back.
+  std::size_t finish(char* out);
+
+ private:
+  char* take(char16_t unit, char* out);
+
+  char16_t heldSurrogate_ = 0;  // the first half of a pair, until the second comes
+  unsigned char heldByte_ = 0;  // the low byte of a unit, until its high byte comes
+  bool holdsByte_ = false;
 };
 
 }  // namespace vorla

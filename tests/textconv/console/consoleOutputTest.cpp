@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/consoleDoubles.hpp"
 
@@ -64,6 +66,57 @@ TEST(ConsoleOutputTest, TakesTextsMadeInPlace) {
     EXPECT_EQ(sink.text, expected);
     EXPECT_EQ(sink.writes, terminal ? 6000 : 1);
   }
+}
+
+// A clock that stands until the test moves it on.
+class StandingClock final : public OutputClock {
+ public:
+  std::uint64_t milliseconds() override { return now; }
+  std::uint64_t now = 1000;
+};
+
+// On a console whose every write costs much, texts are gathered, written ones and ones made in
+// place alike, until a write comes 50 ms or more after the first byte still gathered: that write
+// hands everything over, and the next one starts a new gathering.
+TEST(ConsoleOutputTest, HandsOverTimelyBlocksBeforeAnyTextWaitsLong) {
+  struct Step {
+    std::uint64_t later;  // milliseconds since the step before
+    bool inPlace;
+    const char* text;
+    const char* shown;  // everything the sink has been given after the step
+  };
+  const std::vector<Step> steps = {
+      {0, false, "a", ""},          {49, false, "b", ""},     {1, false, "c", "abc"},
+      {30, true, "d", "abc"},       {49, true, "e", "abc"},   {1, true, "f", "abcdef"},
+      {5000, false, "g", "abcdef"}, {0, true, "h", "abcdef"}, {50, false, "i", "abcdefghi"},
+  };
+  CapturedOutput sink;
+  StandingClock clock;
+  ConsoleOutput out(sink, Showing::inTimelyBlocks, clock);
+  for (const Step& step : steps) {
+    clock.now += step.later;
+    if (step.inPlace) {
+      char* const room = out.room(1);
+      *room = *step.text;
+      out.take(room + 1);
+    } else {
+      out.write(step.text);
+    }
+    EXPECT_EQ(sink.text, step.shown) << "after " << step.text;
+  }
+  EXPECT_EQ(sink.writes, 3);
+}
+
+// While the clock stands, a chart goes out in full buffers, as into a file.
+TEST(ConsoleOutputTest, HandsOverTimelyBlocksWhenTheBufferIsFull) {
+  CapturedOutput sink;
+  StandingClock clock;
+  ConsoleOutput out(sink, Showing::inTimelyBlocks, clock);
+  const std::string line = "1feet = 5555.55Vorla-feet!\n";
+  for (int i = 0; i < 10000; ++i) out.write(line);
+  EXPECT_EQ(sink.writes, static_cast<int>(10000 * line.size() / (64 * 1024)));
+  out.flush();
+  EXPECT_EQ(sink.text.size(), 10000 * line.size());
 }
 
 TEST(ConsoleOutputTest, StopsWritingAfterAFailureAndReportsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorla {
@@ -151,6 +152,122 @@ TEST(ShownTextTest, StaysWithinItsBound) {
     EXPECT_EQ(encoder.encode("\xf0\x9f\x90", out), 0u);
     EXPECT_EQ(encoder.encode(last, out), ShownTextEncoder::mostUnits(1));
   }
+}
+
+// What the first bytes of an input say of it.
+TEST(ByteOrderMarkTest, IsKnownFromTheFirstBytes) {
+  struct Case {
+    std::string_view first;
+    bool more;
+    ByteOrderMark mark;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"\xEF\xBB\xBF", false, ByteOrderMark::utf8},
+           {"\xEF\xBB\xBF"
+            "feet",
+            true, ByteOrderMark::utf8},
+           {"\xFF\xFE", false, ByteOrderMark::utf16},
+           {"\xFF\xFE"
+            "f",
+            true, ByteOrderMark::utf16},
+           // The start of a mark, with more to come or none.
+           {"", true, ByteOrderMark::undecided},
+           {"\xEF", true, ByteOrderMark::undecided},
+           {"\xEF\xBB", true, ByteOrderMark::undecided},
+           {"\xFF", true, ByteOrderMark::undecided},
+           {"", false, ByteOrderMark::none},
+           {"\xEF\xBB", false, ByteOrderMark::none},
+           {"\xFF", false, ByteOrderMark::none},
+           // No mark: big-endian UTF-16's is read as bytes like anything else.
+           {"\xEF\xBB"
+            "f",
+            true, ByteOrderMark::none},
+           {"\xFE\xFF", true, ByteOrderMark::none},
+           {"\xFF"
+            "f",
+            true, ByteOrderMark::none},
+           {"feet", true, ByteOrderMark::none},
+       }) {
+    EXPECT_EQ(byteOrderMarkOf(c.first, c.more), c.mark)
+        << ::testing::PrintToString(std::string(c.first)) << (c.more ? ", more" : "");
+  }
+  EXPECT_EQ(sizeOf(ByteOrderMark::utf8), 3u);
+  EXPECT_EQ(sizeOf(ByteOrderMark::utf16), 2u);
+  EXPECT_EQ(sizeOf(ByteOrderMark::none), 0u);
+}
+
+// The bytes of UTF-16 little-endian text.
+std::string littleEndian(std::u16string_view units) {
+  std::string bytes;
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+// A file's bytes after its mark, and the UTF-8 the dialogue gets of them.
+struct WideFileCase {
+  const char* name;
+  std::string bytes;
+  std::string utf8;
+};
+
+void PrintTo(const WideFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WideFileTest : public ::testing::TestWithParam<WideFileCase> {};
+
+// Read in pieces of every size, so that units and pairs are cut everywhere.
+TEST_P(WideFileTest, BecomesUtf8AsItIs) {
+  const std::string& bytes = GetParam().bytes;
+  for (std::size_t piece = 1; piece <= bytes.size(); ++piece) {
+    WideFileDecoder decoder;
+    std::string utf8;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+      const std::string_view read = std::string_view(bytes).substr(at, piece);
+      std::string out(WideFileDecoder::mostBytes(read.size()), '\0');
+      out.resize(decoder.decode(read, out.data()));
+      utf8 += out;
+    }
+    std::string out(WideFileDecoder::mostBytes(0), '\0');
+    out.resize(decoder.finish(out.data()));
+    EXPECT_EQ(utf8 + out, GetParam().utf8) << "pieces of " << piece;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WideFileTest,
+    ::testing::Values(
+        WideFileCase{"answers with Windows' line ends", littleEndian(u"feet\r\n1\r\n3\r\nok\r\n"),
+                     "feet\r\n1\r\n3\r\nok\r\n"},
+        WideFileCase{"characters of every length", littleEndian(u"Fu\u00df \u5c3a \U0001F40Ds"),
+                     "Fu\xc3\x9f \xe5\xb0\xba \xf0\x9f\x90\x8ds"},
+        WideFileCase{"Ctrl-Z and the controls as they are",
+                     littleEndian(u"\x1A\r\nfe\x1A"
+                                  u"et\n\t"),
+                     "\x1A\r\nfe\x1A"
+                     "et\n\t"},
+        WideFileCase{"halves of no pair",
+                     littleEndian(u"\xDC00"
+                                  u"a\xD800"
+                                  u"b\xD800"),
+                     "\xef\xbf\xbd"
+                     "a\xef\xbf\xbd"
+                     "b\xef\xbf\xbd"},
+        WideFileCase{"an odd last byte", littleEndian(u"ok") + "x", "ok\xef\xbf\xbd"}));
+
+TEST(WideFileTest, StaysWithinItsBound) {
+  // A half and a byte held from the piece before, then the longest units: the half turns out
+  // to be none.
+  WideFileDecoder decoder;
+  char held[WideFileDecoder::mostBytes(3)];
+  EXPECT_EQ(decoder.decode(std::string_view("\x00\xD8\xAC", 3), held), 0u);
+  std::string piece = "\x20";
+  for (int i = 0; i < 49; ++i) piece += "\xAC\x20";
+  std::string out(WideFileDecoder::mostBytes(piece.size()), '\0');
+  EXPECT_EQ(decoder.decode(piece, out.data()), WideFileDecoder::mostBytes(piece.size()));
 }
 
 }  // namespace
