@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -20,7 +21,8 @@ std::vector<std::string> oneChunk(const std::string& text) {
 }
 
 struct Console {
-  explicit Console(std::vector<std::string> chunks) : source(std::move(chunks), &shown) {}
+  explicit Console(std::vector<std::string> chunks, int readError = 0)
+      : source(std::move(chunks), &shown, readError) {}
   explicit Console(const std::string& text) : Console(oneChunk(text)) {}
 
   std::string unread() { return testSupport::unreadRest(in); }
@@ -222,6 +224,29 @@ TEST(ReadTest, DoesNothingOnceAWordMetTheEnd) {
   EXPECT_FALSE(readNumber(console.in, number));
   EXPECT_FALSE(console.in.failed());
   EXPECT_TRUE(console.in.atEnd());
+}
+
+// A read of the source that fails ends the input as its end does, and is told apart from it
+// once a read has met it, not before.
+TEST(ReadTest, ReadErrorEndsTheInputAndSaysWhy) {
+  struct Case {
+    std::vector<std::string> chunks;
+    int error;
+    int errorAfterWord;
+  };
+  for (const Case& c : {Case{{}, EISDIR, EISDIR}, Case{{"fee"}, EIO, EIO}, Case{{"feet\n"}, EIO, 0},
+                        Case{{}, 0, 0}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.chunks) + " " + std::to_string(c.error));
+    Console console(c.chunks, c.error);
+    char word[20];
+    readWord(console.in, word);
+    EXPECT_EQ(console.in.readError(), c.errorAfterWord);
+    double number = untouched;
+    EXPECT_FALSE(readNumber(console.in, number));
+    EXPECT_TRUE(console.in.failed() || console.in.atEnd());
+    EXPECT_EQ(console.in.readError(), c.error);
+    EXPECT_EQ(console.source.reads(), c.chunks.size() + 1);
+  }
 }
 
 TEST(ReadTest, NumberAtTheVeryEndSucceedsAndTheNextReadMeetsTheEnd) {

@@ -8,11 +8,11 @@ namespace vorla {
 
 FileInput::FileInput(int descriptor) : descriptor_(descriptor) {}
 
-std::size_t FileInput::read(char* buffer, std::size_t capacity) {
+SourceRead FileInput::read(char* buffer, std::size_t capacity) {
   for (;;) {
     const ssize_t size = ::read(descriptor_, buffer, capacity);
-    if (size >= 0) return static_cast<std::size_t>(size);
-    if (errno != EINTR) return 0;
+    if (size >= 0) return {static_cast<std::size_t>(size), 0};
+    if (errno != EINTR) return {0, errno};
   }
 }
 

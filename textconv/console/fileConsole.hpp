@@ -15,7 +15,7 @@ namespace vorla {
 class FileInput final : public InputSource {
  public:
   explicit FileInput(int descriptor);
-  std::size_t read(char* buffer, std::size_t capacity) override;
+  SourceRead read(char* buffer, std::size_t capacity) override;
   void giveBack(std::size_t count) override;
 
  private:

@@ -5,13 +5,14 @@ namespace vorla {
 bool ConsoleInput::refill() {
   // A terminal can deliver more after an end of file; the answers cannot, so the end stays.
   if (sourceEnded_) return false;
-  const std::size_t size = source_.read(buffer_.data(), buffer_.size());
-  if (size == 0) {
+  const SourceRead read = source_.read(buffer_.data(), buffer_.size());
+  if (read.size == 0) {
     sourceEnded_ = true;
+    readError_ = read.error;
     return false;
   }
   next_ = buffer_.data();
-  last_ = next_ + size;
+  last_ = next_ + read.size;
   return true;
 }
 

@@ -13,12 +13,18 @@
 
 namespace vorla {
 
+// What one read from an input source came to: size bytes; or, with size 0, the end of the
+// input when error is 0, else the errno value of the read's failure.
+struct SourceRead {
+  std::size_t size = 0;
+  int error = 0;
+};
+
 class InputSource {
  public:
   virtual ~InputSource() = default;
-  // Reads at most capacity bytes, waiting only until some are there. Returns 0 at the end of
-  // the input; a read error counts as the end.
-  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+  // Reads at most capacity bytes, waiting only until some are there.
+  virtual SourceRead read(char* buffer, std::size_t capacity) = 0;
   // Takes back the last count bytes read, where the source can (a file that can seek), so that
   // whoever reads it next gets them; elsewhere they are gone.
   virtual void giveBack(std::size_t count) { static_cast<void>(count); }
@@ -35,6 +41,9 @@ class ConsoleInput {
 
   [[nodiscard]] bool failed() const { return failed_; }
   [[nodiscard]] bool atEnd() const { return atEnd_; }
+  // The errno value of a read of the source that failed, 0 while none has. A failed read ends
+  // the input as its end does; this tells the two apart.
+  [[nodiscard]] int readError() const { return readError_; }
 
   // What every read does first: nothing when a flag is set; otherwise flush the output and
   // skip blanks, setting both flags at the end of input. True when a non-blank is next.
@@ -69,6 +78,7 @@ class ConsoleInput {
   bool failed_ = false;
   bool atEnd_ = false;
   bool sourceEnded_ = false;
+  int readError_ = 0;
   const char* next_ = nullptr;
   const char* last_ = nullptr;
   std::array<char, capacity> buffer_;

@@ -51,13 +51,15 @@ constexpr std::size_t pieceUnits = 4096;
 FileInput::FileInput(int descriptor)
     : handle_(handleOf(descriptor)), console_(isConsole(handle_)) {}
 
-std::size_t FileInput::read(char* buffer, std::size_t capacity) {
+SourceRead FileInput::read(char* buffer, std::size_t capacity) {
   if (!console_) {
     DWORD size = 0;
     const DWORD most = static_cast<DWORD>(std::min<std::size_t>(capacity, 1 << 30));
-    // A pipe whose writer has gone fails with ERROR_BROKEN_PIPE: that, and any other failure,
-    // is the end of the input.
-    return ::ReadFile(handle_, buffer, most, &size, nullptr) != 0 ? size : 0;
+    if (::ReadFile(handle_, buffer, most, &size, nullptr) != 0) return {size, 0};
+    // A pipe whose writer has gone fails with ERROR_BROKEN_PIPE: the end of the input.
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
+    return {0, errnoOf(error)};
   }
   // The console holds the rest of a line that did not fit; a read that gives only a held-back
   // half of a pair or "\r" reads on, which never waits within a line. The console input's
@@ -68,14 +70,14 @@ std::size_t FileInput::read(char* buffer, std::size_t capacity) {
     DWORD size = 0;
     if (::ReadConsoleW(handle_, wide, static_cast<DWORD>(units), &size, nullptr) == 0 ||
         size == 0) {
-      return typed_.finish(buffer);
+      return {typed_.finish(buffer), 0};
     }
     char16_t read[pieceUnits];
     std::copy(wide, wide + size, read);
     const std::size_t bytes = typed_.decode({read, size}, buffer);
-    if (bytes != 0) return bytes;
+    if (bytes != 0) return {bytes, 0};
   }
-  return 0;
+  return {};
 }
 
 void FileInput::giveBack(std::size_t count) {
