@@ -249,6 +249,59 @@ TEST(ReadTest, ReadErrorEndsTheInputAndSaysWhy) {
   }
 }
 
+// The answer a read began with, as a message quotes it: its bytes consumed and looked at, up
+// to the blank after it or 40 bytes, across the chunks it came in, and only as far as the input
+// has brought it.
+TEST(ReadTest, AnswerStartIsTheAnswerAsRead) {
+  struct Case {
+    std::vector<std::string> chunks;
+    bool asNumber;
+    std::string start;
+    bool cut;
+    std::size_t reads;
+  };
+  const std::string forty(40, '1');
+  const Case cases[] = {
+      {{"  -x\n"}, true, "-x", false, 1},
+      {{"1e+ 5"}, true, "1e+", false, 1},
+      {{"\n\tfeet\n"}, false, "feet", false, 1},
+      {{"abc"}, false, "abc", false, 2},
+      {{}, true, "", false, 1},
+      {{"  \n"}, false, "", false, 2},
+      {{forty + "x\n"}, true, forty, true, 1},
+      {{forty + "\n"}, false, forty, false, 1},
+      {{"12", "34e", "x y"}, true, "1234ex", false, 3},
+      {{std::string(30, '1'), std::string(30, '1') + "e"}, true, forty, true, 3},
+      {{std::string(30, '1'), std::string(10, '1'), "e\n"}, true, forty, true, 3},
+      {{"x", "yz\n"}, true, "x", false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.chunks));
+    Console console(c.chunks);
+    double number = untouched;
+    char word[20];
+    if (c.asNumber) {
+      static_cast<void>(readNumber(console.in, number));
+    } else {
+      readWord(console.in, word);
+    }
+    const AnswerStart start = console.in.answerStart();
+    EXPECT_EQ(std::string(start.bytes.data(), start.size), c.start);
+    EXPECT_EQ(start.cut, c.cut);
+    EXPECT_EQ(console.source.reads(), c.reads);
+  }
+}
+
+TEST(ReadTest, AnswerStartIsEmptyForAReadThatDidNothing) {
+  Console console(std::vector<std::string>{"x\n", "more\n"});
+  double number = untouched;
+  EXPECT_FALSE(readNumber(console.in, number));
+  EXPECT_EQ(console.in.answerStart().size, 1u);
+  char word[20];
+  readWord(console.in, word);
+  EXPECT_EQ(console.in.answerStart().size, 0u);
+}
+
 TEST(ReadTest, NumberAtTheVeryEndSucceedsAndTheNextReadMeetsTheEnd) {
   Console console(std::vector<std::string>{"5"});
   double number = 0;
