@@ -2,21 +2,26 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <span>
+#include <string>
 
 #include "dialogue/chartDialogue.hpp"
 #include "dialogue/commandLine.hpp"
 #include "dialogue/exitStatus.hpp"
+#include "dialogue/problemMessage.hpp"
 #include "textconv/console/fileConsole.hpp"
 
 namespace {
 
-// Flushes what is still to be written; the status, or trouble where the output failed.
-int finish(vorla::ConsoleOutput& output, int status) {
-  if (output.flush()) return status;
-  std::fprintf(stderr, "vorla: write error: %s\n", std::strerror(output.error()));
-  return vorla::exitStatus::trouble;
+// Flushes what is still to be written; the status, or trouble where the output failed, which
+// is then the one thing said on standard error.
+int finish(vorla::ConsoleOutput& output, int status, const std::string& message = "") {
+  if (!output.flush()) {
+    std::fputs(vorla::writeErrorMessage(output.error()).c_str(), stderr);
+    return vorla::exitStatus::trouble;
+  }
+  std::fputs(message.c_str(), stderr);
+  return status;
 }
 
 }  // namespace
@@ -28,7 +33,8 @@ int main(int argc, char** argv) {
                                                static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const CommandLine commandLine = vorla::readCommandLine(arguments);
   vorla::FileOutput output(STDOUT_FILENO);
-  vorla::ConsoleOutput consoleOutput(output, vorla::isTerminal(STDOUT_FILENO));
+  const bool outputShown = vorla::isTerminal(STDOUT_FILENO);
+  vorla::ConsoleOutput consoleOutput(output, outputShown);
 
   switch (commandLine.request) {
     case CommandLine::Request::help:
@@ -46,8 +52,13 @@ int main(int argc, char** argv) {
 
   vorla::FileInput input(STDIN_FILENO);
   vorla::ConsoleInput consoleInput(input, consoleOutput);
-  const vorla::DialogueOutcome outcome = vorla::runChartDialogue(consoleInput, consoleOutput);
+  const vorla::DialogueResult result = vorla::runChartDialogue(consoleInput, consoleOutput);
   // What the dialogue did not use is left for whoever reads the input next.
   consoleInput.giveBackUnread();
-  return finish(consoleOutput, vorla::exitStatus::of(outcome));
+  // The closing prompt ends without a line break. Where a person sees it and no Enter typed
+  // after it has moved the cursor on, the line is ended here, so that what follows (a message,
+  // the shell's prompt) starts a line of its own.
+  const bool typedLineEnded = vorla::isTerminal(STDIN_FILENO) && result.closingLineRead;
+  if (outputShown && !typedLineEnded) consoleOutput.write("\n");
+  return finish(consoleOutput, vorla::exitStatus::of(result), vorla::problemMessage(result));
 }
