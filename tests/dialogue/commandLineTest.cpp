@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "dialogue/problemMessage.hpp"
 
 namespace vorla {
 namespace {
@@ -40,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"-h"}, Request::refused, "-h"},
                       ArgumentsCase{{"--"}, Request::refused, "--"},
                       ArgumentsCase{{""}, Request::refused, ""}));
+
+// Each message the program can give is in the help, as the program writes it, beside the exit
+// status it comes with.
+TEST(CommandLineTextTest, HelpShowsEveryMessage) {
+  const std::string_view help = helpText();
+  DialogueResult result;
+  result.answer = Answer::lowEnd;
+  std::string("TEXT").copy(result.text.bytes.data(), 4);
+  result.text.size = 4;
+  for (const AnswerProblem problem : {AnswerProblem::notANumber, AnswerProblem::tooManyDigits}) {
+    result.problem = problem;
+    const std::string message = problemMessage(result);
+    EXPECT_NE(help.find(message.substr(0, message.size() - 1)), std::string_view::npos) << message;
+  }
+  result.problem = AnswerProblem::inputEnded;
+  result.answer = Answer::unit;
+  const std::string ended = problemMessage(result);
+  EXPECT_NE(help.find(ended.substr(0, ended.size() - 1)), std::string_view::npos) << ended;
+  for (const std::string_view start :
+       {"vorla: read error: ", "vorla: write error: ", "vorla: unexpected argument '"}) {
+    EXPECT_NE(help.find(start), std::string_view::npos) << start;
+  }
+  EXPECT_TRUE(writeErrorMessage(EIO).starts_with("vorla: write error: "));
+  EXPECT_TRUE(refusalText("x").starts_with("vorla: unexpected argument '"));
+}
 
 TEST(CommandLineTextTest, SaysWhatTheProgramIsAndWhatWasRefused) {
   EXPECT_TRUE(helpText().starts_with("Usage: vorla [--help | --version]\n"));
