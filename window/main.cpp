@@ -8,14 +8,21 @@
 #include <unistd.h>
 #include <vte/vte.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "dialogue/commandLine.hpp"
 #include "window/chartTerminal.hpp"
 #include "window/childEnd.hpp"
+#include "window/commandLine.hpp"
 
 namespace {
 
@@ -152,13 +159,55 @@ void openWindow(Session& session) {
   g_signal_connect(session.window, "destroy-event", G_CALLBACK(onDestroyedOutside), &session);
 }
 
+// What --help and --version write: all of it, or the status of trouble, with the reason on
+// standard error.
+int writeAll(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
+    return 0;
+  }
+  std::fprintf(stderr, "vorla-window: write error: %s\n", std::strerror(errno));
+  return 2;
+}
+
+// Answers the command line, after GTK has taken its own options from it and before any window
+// opens: the status to exit with, or none where the window is to open.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+  const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
+                                               static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+  const vorla::CommandLine commandLine = vorla::readCommandLine(arguments);
+  switch (commandLine.request) {
+    case vorla::CommandLine::Request::help:
+      return writeAll(vorla::window::helpText());
+    case vorla::CommandLine::Request::version:
+      return writeAll(vorla::window::versionText());
+    case vorla::CommandLine::Request::refused:
+      std::fputs(vorla::window::refusalText(commandLine.refusedArgument).c_str(), stderr);
+      return 2;
+    case vorla::CommandLine::Request::dialogue:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The program's name, vorla-window, stays the window's class and application id, by which the
   // desktop matches it with its entry vorla-window.desktop.
   g_set_application_name("Vorla");
-  gtk_init(&argc, &argv);
+  // GTK's options (--display and the like) go first; the display is opened only once the
+  // arguments left have been answered, so that --help needs none.
+  if (!gtk_parse_args(&argc, &argv)) {
+    std::fputs("vorla-window: GTK cannot take its options\n", stderr);
+    return 2;
+  }
+  if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+  if (!gtk_init_check(&argc, &argv)) {
+    const char* display = gdk_get_display_arg_name();
+    std::fprintf(stderr, "vorla-window: cannot open the display%s%s\n", display ? " " : "",
+                 display ? display : "");
+    return 1;
+  }
   gtk_window_set_default_icon_name(iconName);
 
   Session session;
