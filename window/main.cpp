@@ -31,7 +31,7 @@ namespace {
 constexpr char iconName[] = "vorla-window";
 // The icon inside the program too (window/desktop/vorla-window.gresource.xml), so that a
 // vorla-window that is not installed has it as well.
-constexpr char iconResources[] = "/invalid/vorla/window/icons";
+constexpr char iconResources[] = "/org/example/vorla/window/icons";
 // Shows no cursor where vorla's own would be: nothing can be typed any more.
 constexpr char hideCursor[] = "\033[?25l";
 // How long vorla has to end once its terminal has been hung up, before it is killed.
