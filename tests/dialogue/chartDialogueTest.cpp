@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/caseNames.hpp"
 #include "support/consoleDoubles.hpp"
 
 namespace vorla {
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "37339.76834feet = 2.074429e+08Vorla-feet!\n" + closingRemark},
         RangeCase{"159195.9841959842", "159195.9841959842",
                   "159195.984196feet = 8.844213e+08Vorla-feet!\n" + closingRemark},
-        RangeCase{"1e300", "1e301", "1e+300feet = 5.55555e+303Vorla-feet!\n" + closingRemark}));
+        RangeCase{"1e300", "1e301", "1e+300feet = 5.55555e+303Vorla-feet!\n" + closingRemark}),
+    testSupport::CaseName());
 
 TEST(ChartDialogueTest, WritesAThousandLines) {
   const DialogueRun run = runDialogue({"feet\n", "1\n", "1000\n", "ok\n"});
@@ -211,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                               questions("feet") +
                                   "1feet = 5555.55Vorla-feet!\n2feet = 11111.1Vorla-feet!\n"
                                   "3feet = 16666.65Vorla-feet!\n" +
-                                  closingRemark + exitPrompt}));
+                                  closingRemark + exitPrompt}),
+    testSupport::CaseName());
 
 TEST(ChartDialogueTest, NumberThatIsNoNumberLeavesTheRangeUnusable) {
   const DialogueRun run =
@@ -276,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{
             {"feet\n", "1\n", "3\n"}, EIO, AnswerProblem::readError, Answer::closingWord, ""},
         ProblemCase{
-            {"feet\n", manyOnes, "3\n"}, EIO, AnswerProblem::readError, Answer::closingWord, ""}));
+            {"feet\n", manyOnes, "3\n"}, EIO, AnswerProblem::readError, Answer::closingWord, ""}),
+    testSupport::CaseName());
 
 // Whether the closing word's read took in a line of its own, ended by a line feed: where the
 // person typed it after the closing prompt was shown.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/caseNames.hpp"
+
 #include "dialogue/problemMessage.hpp"
 
 namespace vorla {
@@ -20,8 +22,11 @@ struct ArgumentsCase {
   std::string_view refused;
 };
 
+// The arguments as typed, not as the pointers that hold them.
 void PrintTo(const ArgumentsCase& c, std::ostream* os) {
-  *os << ::testing::PrintToString(c.arguments);
+  *os << "[";
+  for (const char* argument : c.arguments) *os << " '" << argument << "'";
+  *os << " ]";
 }
 
 class CommandLineTest : public ::testing::TestWithParam<ArgumentsCase> {};
@@ -43,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"--hel"}, Request::refused, "--hel"},
                       ArgumentsCase{{"-h"}, Request::refused, "-h"},
                       ArgumentsCase{{"--"}, Request::refused, "--"},
-                      ArgumentsCase{{""}, Request::refused, ""}));
+                      ArgumentsCase{{""}, Request::refused, ""}),
+    testSupport::CaseName());
 
 // Each message the program can give is in the help, as the program writes it, beside the exit
 // status it comes with.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "support/caseNames.hpp"
 #include "support/consoleDoubles.hpp"
 
 namespace vorla {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"\t\n\v\f\r 8", 8.0, "", clear},
                       NumberCase{"0x1A", 0.0, "x1A", clear}, NumberCase{"-0", -0.0, "", clear},
                       NumberCase{"1e00000000000000000003", 1000.0, "", clear},
-                      NumberCase{"5 apples", 5.0, " apples", clear}));
+                      NumberCase{"5 apples", 5.0, " apples", clear}),
+    testSupport::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Failures, ReadNumberTest,
                          ::testing::Values(NumberCase{".", std::nullopt, "", failedAtEnd},
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReadNumberTest,
                                                       "5",
                                                       failedOnly},
                                            NumberCase{"", std::nullopt, "", failedAtEnd},
-                                           NumberCase{" \n\t ", std::nullopt, "", failedAtEnd}));
+                                           NumberCase{" \n\t ", std::nullopt, "", failedAtEnd}),
+                         testSupport::CaseName());
 
 // What the digits and the exponent are worth is the decimal conversion's, tested with it; here
 // only that the reader hands over what it read.
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"-0.000e99999", -0.0, "", clear},
         NumberCase{"0." + std::string(49319, '0') + "1e493200", 1.0, "", clear},
         // Digits that overflow over a power that overflows: no number, nothing stored.
-        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}));
+        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}),
+    testSupport::CaseName());
 
 struct WordCase {
   std::string input;
@@ -160,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Words, ReadWordTest,
                                            WordCase{"\n\n  \t", "", "", failedAtEnd},
                                            WordCase{"12.5abc", "12.5abc", "", atEndOnly},
                                            // 0xFF is a byte of the word, not the end of input.
-                                           WordCase{"\xFF\xFE\n", "\xFF\xFE", "\n", clear}));
+                                           WordCase{"\xFF\xFE\n", "\xFF\xFE", "\n", clear}),
+                         testSupport::CaseName());
 
 // A word longer than 19 bytes is consumed whole and kept to its first 19 bytes, less any
 // UTF-8 sequence that would be split.
@@ -185,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                  clear},
         WordCase{std::string(18, 'a') + "\xC3x\n", std::string(18, 'a') + "\xC3", "\n", clear},
         WordCase{std::string(30, '\x80') + "\n", std::string(19, '\x80'), "\n", clear},
-        WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}));
+        WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}),
+    testSupport::CaseName());
 
 TEST(ReadWordTest, KeepsNothingOfAWordInAOneCharacterBuffer) {
   Console console("feet\n");
