@@ -76,11 +76,15 @@ class FaultTest(unittest.TestCase):
     def test_input_that_cannot_be_read_is_trouble(self):
         # As `vorla < /tmp` and `vorla <&-`: the output is that of an input that ended at once,
         # the status and the message say why.
+        # Windows has no errors of its own for these: under wine both reads fail with
+        # ERROR_INVALID_FUNCTION, which says no more than an input/output error.
         directory = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         self.addCleanup(os.close, directory)
         cases = [
-            ("closed input", None, close_input, b"Bad file descriptor"),
-            ("a directory", directory, None, b"Is a directory"),
+            ("closed input", None, close_input,
+             b"Input/output error" if WINDOWS else b"Bad file descriptor"),
+            ("a directory", directory, None,
+             b"Input/output error" if WINDOWS else b"Is a directory"),
         ]
         for name, source, before_start, reason in cases:
             with self.subTest(name):
