@@ -43,7 +43,8 @@ DialogueResult runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
       "from any type of unit to Vorla-units.\n");
   out.write("What kind of unit would you like to convert?\n");
   readWord(in, unit);
-  if (unit[0] == '\0') noteProblem(result, in, Answer::unit);
+  // A word read is a word, whatever its bytes; only a read that found none fails.
+  if (in.failed()) noteProblem(result, in, Answer::unit);
   out.write("What is the low range of ");
   out.write(unit);
   out.write(" that you would like to convert?\n");

@@ -261,6 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProblemCase{{"feet\n", "1\n", "3\n", "ok\n"}, 0, AnswerProblem::none, Answer::unit, ""},
         ProblemCase{{"feet\n", "5\n", "2\n", "ok\n"}, 0, AnswerProblem::none, Answer::unit, ""},
+        // A unit whose first byte is NUL is a word like any other, if one that shows empty.
+        ProblemCase{{std::string("\0ft\n", 4), "1\n", "1\n", "ok\n"},
+                    0,
+                    AnswerProblem::none,
+                    Answer::unit,
+                    ""},
         ProblemCase{{"feet\nabc\n3\n"}, 0, AnswerProblem::notANumber, Answer::lowEnd, "abc"},
         ProblemCase{{"feet\n1,5\n3\n"}, 0, AnswerProblem::notANumber, Answer::highEnd, ",5"},
         ProblemCase{{"feet\n0x10\n3\n"}, 0, AnswerProblem::notANumber, Answer::highEnd, "x10"},
