@@ -1,7 +1,6 @@
 // vorla: writes a conversion chart from any unit into Vorla-units.
 #include <unistd.h>
 
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -13,14 +12,22 @@
 
 namespace {
 
+// A message for a person, in one write, through the console's own output where standard error
+// is one, so that a quoted answer shows as typed on a Windows console too. Nothing is left to
+// say where that write fails.
+void say(const std::string& message) {
+  vorla::FileOutput errors(STDERR_FILENO);
+  static_cast<void>(errors.write(message.data(), message.size()));
+}
+
 // Flushes what is still to be written; the status, or trouble where the output failed, which
 // is then the one thing said on standard error.
 int finish(vorla::ConsoleOutput& output, int status, const std::string& message = "") {
   if (!output.flush()) {
-    std::fputs(vorla::writeErrorMessage(output.error()).c_str(), stderr);
+    say(vorla::writeErrorMessage(output.error()));
     return vorla::exitStatus::trouble;
   }
-  std::fputs(message.c_str(), stderr);
+  say(message);
   return status;
 }
 
@@ -44,7 +51,7 @@ int main(int argc, char** argv) {
       consoleOutput.write(vorla::versionText());
       return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
-      std::fputs(vorla::refusalText(commandLine.refusedArgument).c_str(), stderr);
+      say(vorla::refusalText(commandLine.refusedArgument));
       return vorla::exitStatus::trouble;
     case CommandLine::Request::dialogue:
       break;
