@@ -110,11 +110,14 @@ MUTANTS = [
      "biasedExponent() == extendedArithmetic::exponentField;"),
 
     # Conversions.
+    # Does not build: the thresholds of the settled exponents, searched while compiling from
+    # these doubles, never settle.
     ("subnormal double widened one binade high", CONVERSIONS,
      "binary64::lowestExponent + 63 - shift", "binary64::lowestExponent + 64 - shift"),
     ("toDouble's common case admits exponent 1024", CONVERSIONS,
      "exponent <= binary64::highestExponent &&\n      significand_",
      "exponent <= binary64::highestExponent + 1 &&\n      significand_"),
+    # Does not build: as above.
     ("subnormal double rounded one place too high", CONVERSIONS,
      "narrowing + binary64::lowestNormalExponent - x.exponent",
      "narrowing - 1 + binary64::lowestNormalExponent - x.exponent"),
@@ -204,8 +207,10 @@ MUTANTS = [
      "mantissa.binaryExponent() < -1", "mantissa.binaryExponent() < -2"),
 
     # The number format: its notation, shared by the extended algorithm and the exact digits.
+    # Does not build: the exact digits' bounds are checked at the notation's least rounding index.
     ("fixed notation from 0.001", NOTATION,
      "exponent >= lowestFixedExponent &&", "exponent > lowestFixedExponent &&"),
+    # Does not build: the notation's own checks of its rounding indices.
     ("exponent notation from 10^6", NOTATION,
      "exponent <= highestFixedExponent;", "exponent < highestFixedExponent;"),
     # Does not build: the rounding table and the exact digits' halves are checked against it.
@@ -275,8 +280,12 @@ MUTANTS = [
      "marginWithRoundedPowers = 8192;", "marginWithRoundedPowers = 819;"),
     ("mantissas taken below 20.1", EXACT,
      "largestMantissa = 20'160;", "largestMantissa = 20'100;"),
+    # Survives: a smaller error term in the proof's own derivation leaves its inequalities true
+    # with less to spare; the compiler checks those inequalities, not how each term was derived,
+    # and the errors seen stay far inside either margin. No value shows it.
     ("the rounding add's error halved", EXACT,
      "roundingAddError = 16 * perMille;", "roundingAddError = 8 * perMille;"),
+    # Survives: as above, a term of the derivation (one rounding of 324 under the mantissa).
     ("one rounding fewer under the mantissa", EXACT,
      "roundingsWithRoundedPowers = largestScalingPower + 1;",
      "roundingsWithRoundedPowers = largestScalingPower;"),
@@ -365,6 +374,7 @@ MUTANTS = [
      "  while (bits > 0 && !(scaledByEstimate(bits - 1, estimate) < one)) --bits;\n", ""),
     ("table by field from field 2", SETTLED,
      "for (int field = 1; field <", "for (int field = 2; field <"),
+    # Does not build: the table by field reads past the estimates' thresholds while compiling.
     ("field's estimate from an exponent one high", SETTLED,
      "estimateDecimalExponent(field - doubleEncoding::exponentBias)",
      "estimateDecimalExponent(field - doubleEncoding::exponentBias + 1)"),
