@@ -207,11 +207,11 @@ class NoOutput final : public OutputSink {
 class RepeatedInput final : public InputSource {
  public:
   explicit RepeatedInput(std::string texts) : texts_(std::move(texts)) {}
-  std::size_t read(char* buffer, std::size_t capacity) override {
+  SourceRead read(char* buffer, std::size_t capacity) override {
     const std::size_t size = std::min(capacity, texts_.size() - offset_);
     std::memcpy(buffer, texts_.data() + offset_, size);
     offset_ = (offset_ + size) % texts_.size();
-    return size;
+    return {size, 0};
   }
 
  private:

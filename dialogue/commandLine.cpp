@@ -25,22 +25,29 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
 
 std::string_view helpText() {
   return "Usage: vorla [--help | --version]\n"
-         "Write a conversion chart from any unit into Vorla-units: one unit of anything is\n"
-         "worth 5555.55 of them.\n"
+         "Write a conversion chart from any unit into Vorla-units: one unit of anything\n"
+         "is worth 5555.55 of them.\n"
          "\n"
-         "vorla asks three questions and reads the answers from standard input: the name of\n"
-         "the unit, the low end and the high end of a range. It then writes to standard\n"
-         "output one line for every value from the low end upward in steps of one, and waits\n"
-         "for a closing word.\n"
+         "vorla asks three questions and reads the answers from standard input: the name\n"
+         "of the unit, the low end and the high end of a range. It then writes to\n"
+         "standard output one line for every value from the low end upward in steps of\n"
+         "one, and waits for a closing word.\n"
          "\n"
          "      --help     show this help and exit\n"
          "      --version  show the version and exit\n"
          "\n"
          "Exit status:\n"
          "  0  the chart was written\n"
-         "  1  no chart: an end was not a number, the input ended before both ends were\n"
-         "     typed, or the low end was above the high end\n"
-         "  2  trouble: the output could not be written, or an argument was refused\n";
+         "  1  no chart: the low end was above the high end, or, on standard error,\n"
+         "       vorla: the low end is not a number: 'TEXT'\n"
+         "       vorla: the low end has too many digits to be read: 'TEXT'\n"
+         "         (or the high end; TEXT is the answer up to the next blank)\n"
+         "       vorla: the input ended before the unit was given\n"
+         "         (or the low end, or the high end)\n"
+         "  2  trouble, on standard error:\n"
+         "       vorla: read error: REASON         the input could not be read\n"
+         "       vorla: write error: REASON        the output could not be written\n"
+         "       vorla: unexpected argument 'ARG'  an argument was refused\n";
 }
 
 std::string_view versionText() {

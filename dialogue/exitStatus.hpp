@@ -10,11 +10,13 @@ inline constexpr int chartWritten = 0;
 // --help or --version answered.
 inline constexpr int answered = 0;
 inline constexpr int noChart = 1;
-// The output could not be written, or an argument was refused.
+// The input could not be read, the output could not be written, or an argument was refused.
 inline constexpr int trouble = 2;
 
-constexpr int of(DialogueOutcome outcome) {
-  return outcome == DialogueOutcome::chartWritten ? chartWritten : noChart;
+// What the dialogue came to; the output's own failure is the caller's to tell.
+constexpr int of(const DialogueResult& result) {
+  if (result.problem == AnswerProblem::readError) return trouble;
+  return result.outcome == DialogueOutcome::chartWritten ? chartWritten : noChart;
 }
 
 }  // namespace vorla::exitStatus

@@ -1,22 +1,34 @@
 // vorla: writes a conversion chart from any unit into Vorla-units.
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
 #include <span>
+#include <string>
 
 #include "dialogue/chartDialogue.hpp"
 #include "dialogue/commandLine.hpp"
 #include "dialogue/exitStatus.hpp"
+#include "dialogue/problemMessage.hpp"
 #include "textconv/console/fileConsole.hpp"
 
 namespace {
 
-// Flushes what is still to be written; the status, or trouble where the output failed.
-int finish(vorla::ConsoleOutput& output, int status) {
-  if (output.flush()) return status;
-  std::fprintf(stderr, "vorla: write error: %s\n", std::strerror(output.error()));
-  return vorla::exitStatus::trouble;
+// A message for a person, in one write, through the console's own output where standard error
+// is one, so that a quoted answer shows as typed on a Windows console too. Nothing is left to
+// say where that write fails.
+void say(const std::string& message) {
+  vorla::FileOutput errors(STDERR_FILENO);
+  static_cast<void>(errors.write(message.data(), message.size()));
+}
+
+// Flushes what is still to be written; the status, or trouble where the output failed, which
+// is then the one thing said on standard error.
+int finish(vorla::ConsoleOutput& output, int status, const std::string& message = "") {
+  if (!output.flush()) {
+    say(vorla::writeErrorMessage(output.error()));
+    return vorla::exitStatus::trouble;
+  }
+  say(message);
+  return status;
 }
 
 // The program: the dialogue, or the answer to its command line; returns the exit status.
@@ -37,7 +49,7 @@ int run(int argc, char** argv) {
       consoleOutput.write(vorla::versionText());
       return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
-      std::fputs(vorla::refusalText(commandLine.refusedArgument).c_str(), stderr);
+      say(vorla::refusalText(commandLine.refusedArgument));
       return vorla::exitStatus::trouble;
     case CommandLine::Request::dialogue:
       break;
@@ -45,10 +57,19 @@ int run(int argc, char** argv) {
 
   vorla::FileInput input(STDIN_FILENO);
   vorla::ConsoleInput consoleInput(input, consoleOutput);
-  const vorla::DialogueOutcome outcome = vorla::runChartDialogue(consoleInput, consoleOutput);
+  const vorla::DialogueResult result = vorla::runChartDialogue(consoleInput, consoleOutput);
   // What the dialogue did not use is left for whoever reads the input next.
   consoleInput.giveBackUnread();
-  return finish(consoleOutput, vorla::exitStatus::of(outcome));
+  // The closing prompt ends without a line break. Where a person sees it and no Enter typed
+  // after it has moved the cursor on, the line is ended on the terminal through standard error,
+  // so that what follows (a message, the shell's prompt) starts a line of its own while
+  // standard output keeps its bytes.
+  const bool typedLineEnded = vorla::isTerminal(STDIN_FILENO) && result.closingLineRead;
+  const bool lineLeftOpen =
+      vorla::isTerminal(STDOUT_FILENO) && vorla::isTerminal(STDERR_FILENO) && !typedLineEnded;
+  std::string message = lineLeftOpen ? "\n" : "";
+  message += vorla::problemMessage(result);
+  return finish(consoleOutput, vorla::exitStatus::of(result), message);
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 namespace vorla {
 namespace {
 
-constexpr char fontName[] = "Monospace 12";
+// Where the desktop names no monospace font, or names only part of one.
+constexpr char fallbackFont[] = "Monospace 12";
+// The desktop's monospace font, as GNOME and the desktops that share its settings name it.
+constexpr char interfaceSchema[] = "org.gnome.desktop.interface";
+constexpr char monospaceFontKey[] = "monospace-font-name";
+// A margin between the text and the window's edges.
+constexpr char terminalStyle[] = "vte-terminal { padding: 6px; }";
 constexpr glong columns = 80;
 constexpr glong rows = 24;
 // A chart of millions of lines stays in reach. The terminal keeps all but the last screens in
@@ -62,13 +70,57 @@ gboolean onButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer) {
   return TRUE;
 }
 
+// The font that name describes, what it leaves out (its size, say) taken from the fallback.
+void setFont(VteTerminal* terminal, const char* name) {
+  PangoFontDescription* font = pango_font_description_from_string(name);
+  PangoFontDescription* fallback = pango_font_description_from_string(fallbackFont);
+  pango_font_description_merge(font, fallback, FALSE);
+  vte_terminal_set_font(terminal, font);
+  pango_font_description_free(fallback);
+  pango_font_description_free(font);
+}
+
+void onFontSetting(GSettings* settings, const gchar* key, gpointer terminal) {
+  gchar* name = g_settings_get_string(settings, key);
+  setFont(VTE_TERMINAL(terminal), name[0] != '\0' ? name : fallbackFont);
+  g_free(name);
+}
+
+// The desktop's monospace font where its settings are installed, followed as it changes; the
+// fallback elsewhere. The settings object lives as long as the terminal.
+void followDesktopFont(VteTerminal* terminal) {
+  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+  GSettingsSchema* schema =
+      source != nullptr ? g_settings_schema_source_lookup(source, interfaceSchema, TRUE) : nullptr;
+  if (schema == nullptr || !g_settings_schema_has_key(schema, monospaceFontKey)) {
+    if (schema != nullptr) g_settings_schema_unref(schema);
+    setFont(terminal, fallbackFont);
+    return;
+  }
+  GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
+  g_settings_schema_unref(schema);
+  g_object_set_data_full(G_OBJECT(terminal), "vorla-desktop-settings", settings, g_object_unref);
+  const std::string changed = std::string("changed::") + monospaceFontKey;
+  g_signal_connect_object(settings, changed.c_str(), G_CALLBACK(onFontSetting), terminal,
+                          static_cast<GConnectFlags>(0));
+  onFontSetting(settings, monospaceFontKey, terminal);
+}
+
+void addMargin(VteTerminal* terminal) {
+  GtkCssProvider* style = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(style, terminalStyle, -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(terminal)),
+                                 GTK_STYLE_PROVIDER(style),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(style);
+}
+
 }  // namespace
 
 VteTerminal* newChartTerminal() {
   auto* terminal = VTE_TERMINAL(vte_terminal_new());
-  PangoFontDescription* font = pango_font_description_from_string(fontName);
-  vte_terminal_set_font(terminal, font);
-  pango_font_description_free(font);
+  followDesktopFont(terminal);
+  addMargin(terminal);
   // Black on white, like a printed chart.
   const GdkRGBA black{0, 0, 0, 1};
   const GdkRGBA white{1, 1, 1, 1};

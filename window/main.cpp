@@ -1,25 +1,39 @@
 // vorla-window: runs the vorla in its own folder on a terminal in a window of its own. The title
-// is the program's absolute path while it runs and "(Inactive <path>)" once it has ended, and
-// the window then stays open with its text until the user closes it.
+// is the program's absolute path while it runs and "(Inactive <path>)" once it has ended; the
+// window then says under the terminal that vorla has ended, and stays open with its text until
+// the user closes it.
 #include <gdk/gdkx.h>
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vte/vte.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "dialogue/commandLine.hpp"
 #include "window/chartTerminal.hpp"
 #include "window/childEnd.hpp"
+#include "window/commandLine.hpp"
 
 namespace {
 
 constexpr char iconName[] = "vorla-window";
+// The icon inside the program too (window/desktop/vorla-window.gresource.xml), so that a
+// vorla-window that is not installed has it as well.
+constexpr char iconResources[] = "/org/example/vorla/window/icons";
+// Shows no cursor where vorla's own would be: nothing can be typed any more.
+constexpr char hideCursor[] = "\033[?25l";
 // How long vorla has to end once its terminal has been hung up, before it is killed.
 constexpr std::chrono::milliseconds hangUpGrace(2000);
 
@@ -28,6 +42,8 @@ struct Session {
   GMainLoop* loop = nullptr;
   GtkWidget* window = nullptr;
   VteTerminal* terminal = nullptr;
+  GtkWidget* endBar = nullptr;  // under the terminal, once vorla has ended: that it has, how
+  GtkLabel* endText = nullptr;
   bool starting = false;    // vorla is being started
   GPid child = -1;          // vorla while it runs
   bool ended = false;       // vorla has ended, or never started
@@ -44,23 +60,37 @@ void setTitle(const Session& session, const std::string& before, const std::stri
   gtk_window_set_title(GTK_WINDOW(session.window), title.c_str());
 }
 
-void showEnded(Session& session) {
+// Says that vorla has gone, in the title and in the bar under the terminal, apart from vorla's
+// own text, which stays to be read, selected and copied; nothing reads the terminal any more.
+void showEnded(Session& session, const std::string& how, GtkMessageType type) {
   session.ended = true;
   session.child = -1;
   setTitle(session, "(Inactive ", ")");
-  // Nothing reads the terminal any more; its text stays to be read, selected and copied.
   vte_terminal_set_input_enabled(session.terminal, FALSE);
+  vte_terminal_feed(session.terminal, hideCursor, -1);
+  gtk_label_set_text(session.endText, how.c_str());
+  gtk_info_bar_set_message_type(GTK_INFO_BAR(session.endBar), type);
+  gtk_widget_show(session.endBar);
+}
+
+// How vorla ended, from its wait status.
+std::string endOf(int waitStatus) {
+  if (WIFSIGNALED(waitStatus)) {
+    const int signal = WTERMSIG(waitStatus);
+    return "vorla was ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ").";
+  }
+  const int status = WEXITSTATUS(waitStatus);
+  if (status == 0) return "vorla has ended.";
+  return "vorla has ended with exit status " + std::to_string(status) + ".";
 }
 
 // Says in the window and on standard error why vorla is not running, rather than leaving an
 // empty window that looks alive.
 void reportNotStarted(Session& session, const std::string& reason) {
-  std::string message = "vorla-window: cannot start " + session.program + ": " + reason;
-  std::fprintf(stderr, "%s\n", message.c_str());
-  message += "\r\n";
-  vte_terminal_feed(session.terminal, message.data(), static_cast<gssize>(message.size()));
+  const std::string message = "cannot start " + session.program + ": " + reason;
+  std::fprintf(stderr, "vorla-window: %s\n", message.c_str());
   session.exitStatus = 1;
-  showEnded(session);
+  showEnded(session, "vorla-window: " + message, GTK_MESSAGE_ERROR);
 }
 
 void onSpawned(VteTerminal*, GPid pid, GError* error, gpointer data) {
@@ -73,8 +103,8 @@ void onSpawned(VteTerminal*, GPid pid, GError* error, gpointer data) {
   }
 }
 
-void onChildExited(VteTerminal*, int, gpointer data) {
-  showEnded(*static_cast<Session*>(data));
+void onChildExited(VteTerminal*, int waitStatus, gpointer data) {
+  showEnded(*static_cast<Session*>(data), endOf(waitStatus), GTK_MESSAGE_INFO);
 }
 
 // The vorla in this program's own folder, found through /proc/self/exe rather than the name it
@@ -122,6 +152,25 @@ gboolean onDestroyedOutside(GtkWidget*, GdkEvent*, gpointer data) {
   return TRUE;
 }
 
+// That is a way to close the window like any other, but GDK warns of it all the same; only
+// another program can destroy this one's windows so, and the warning is left out. Every other
+// message is written as GLib writes it.
+GLogWriterOutput writeLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+  const char* domain = nullptr;
+  const char* message = nullptr;
+  for (const GLogField& field : std::span(fields, count)) {
+    if (field.length >= 0) continue;  // not text
+    if (g_strcmp0(field.key, "GLIB_DOMAIN") == 0) domain = static_cast<const char*>(field.value);
+    if (g_strcmp0(field.key, "MESSAGE") == 0) message = static_cast<const char*>(field.value);
+  }
+  if (g_strcmp0(domain, "Gdk") == 0 && message != nullptr &&
+      g_str_has_prefix(message, "GdkWindow ") &&
+      g_str_has_suffix(message, " unexpectedly destroyed")) {
+    return G_LOG_WRITER_HANDLED;
+  }
+  return g_log_writer_default(level, fields, count, nullptr);
+}
+
 // Xlib calls this when the display is gone (the X server has ended, or this client was killed
 // from it, as xkill does). It gets no data of ours and must not return, so it finds the session
 // here.
@@ -146,19 +195,76 @@ void openWindow(Session& session) {
   gtk_box_pack_start(GTK_BOX(box), gtk_scrollbar_new(GTK_ORIENTATION_VERTICAL, scrolled), FALSE,
                      FALSE, 0);
 
+  // Hidden until vorla has ended.
+  session.endBar = gtk_info_bar_new();
+  session.endText = GTK_LABEL(gtk_label_new(""));
+  gtk_label_set_xalign(session.endText, 0);
+  gtk_label_set_line_wrap(session.endText, TRUE);
+  gtk_widget_show(GTK_WIDGET(session.endText));
+  gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(GTK_INFO_BAR(session.endBar))),
+                    GTK_WIDGET(session.endText));
+  gtk_widget_set_no_show_all(session.endBar, TRUE);
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(column), box, TRUE, TRUE, 0);
+  gtk_box_pack_start(GTK_BOX(column), session.endBar, FALSE, FALSE, 0);
+
   session.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_container_add(GTK_CONTAINER(session.window), box);
+  gtk_container_add(GTK_CONTAINER(session.window), column);
   g_signal_connect(session.window, "delete-event", G_CALLBACK(onDelete), &session);
   g_signal_connect(session.window, "destroy-event", G_CALLBACK(onDestroyedOutside), &session);
+}
+
+// What --help and --version write: all of it, or the status of trouble, with the reason on
+// standard error.
+int writeAll(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
+    return 0;
+  }
+  std::fprintf(stderr, "vorla-window: write error: %s\n", std::strerror(errno));
+  return 2;
+}
+
+// Answers the command line, after GTK has taken its own options from it and before any window
+// opens: the status to exit with, or none where the window is to open.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+  const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
+                                               static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+  const vorla::CommandLine commandLine = vorla::readCommandLine(arguments);
+  switch (commandLine.request) {
+    case vorla::CommandLine::Request::help:
+      return writeAll(vorla::window::helpText());
+    case vorla::CommandLine::Request::version:
+      return writeAll(vorla::window::versionText());
+    case vorla::CommandLine::Request::refused:
+      std::fputs(vorla::window::refusalText(commandLine.refusedArgument).c_str(), stderr);
+      return 2;
+    case vorla::CommandLine::Request::dialogue:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  g_log_set_writer_func(writeLog, nullptr, nullptr);
   // The program's name, vorla-window, stays the window's class and application id, by which the
   // desktop matches it with its entry vorla-window.desktop.
   g_set_application_name("Vorla");
-  gtk_init(&argc, &argv);
+  // GTK's options (--display and the like) go first; the display is opened only once the
+  // arguments left have been answered, so that --help needs none.
+  if (!gtk_parse_args(&argc, &argv)) {
+    std::fputs("vorla-window: GTK cannot take its options\n", stderr);
+    return 2;
+  }
+  if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+  if (!gtk_init_check(&argc, &argv)) {
+    const char* display = gdk_get_display_arg_name();
+    std::fprintf(stderr, "vorla-window: cannot open the display%s%s\n", display ? " " : "",
+                 display ? display : "");
+    return 1;
+  }
+  gtk_icon_theme_add_resource_path(gtk_icon_theme_get_default(), iconResources);
   gtk_window_set_default_icon_name(iconName);
 
   Session session;

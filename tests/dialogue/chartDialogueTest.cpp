@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/caseNames.hpp"
 #include "support/consoleDoubles.hpp"
 
 namespace vorla {
@@ -35,17 +36,23 @@ struct DialogueRun {
   std::size_t reads;
   std::vector<std::string> shownAtRead;
   DialogueOutcome outcome;
+  DialogueResult result;
 };
 
-// Each chunk arrives as one read, as the lines a person types do.
-DialogueRun runDialogue(std::vector<std::string> chunks) {
+// Each chunk arrives as one read, as the lines a person types do; after the last, the input
+// ends, or fails with readError where that is not 0.
+DialogueRun runDialogue(std::vector<std::string> chunks, int readError = 0) {
   CapturedOutput shown;
   ConsoleOutput out(shown, false);
-  ScriptedInput source(std::move(chunks), &shown);
+  ScriptedInput source(std::move(chunks), &shown, readError);
   ConsoleInput in(source, out);
-  const DialogueOutcome outcome = runChartDialogue(in, out);
+  const DialogueResult result = runChartDialogue(in, out);
   out.flush();
-  return {shown.text, source.reads(), source.shownAtRead, outcome};
+  return {shown.text, source.reads(), source.shownAtRead, result.outcome, result};
+}
+
+std::string textOf(const AnswerStart& answer) {
+  return std::string(answer.bytes.data(), answer.size);
 }
 
 TEST(ChartDialogueTest, WritesTheWorkedExample) {
@@ -121,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "37339.76834feet = 2.074429e+08Vorla-feet!\n" + closingRemark},
         RangeCase{"159195.9841959842", "159195.9841959842",
                   "159195.984196feet = 8.844213e+08Vorla-feet!\n" + closingRemark},
-        RangeCase{"1e300", "1e301", "1e+300feet = 5.55555e+303Vorla-feet!\n" + closingRemark}));
+        RangeCase{"1e300", "1e301", "1e+300feet = 5.55555e+303Vorla-feet!\n" + closingRemark}),
+    testSupport::CaseName());
 
 TEST(ChartDialogueTest, WritesAThousandLines) {
   const DialogueRun run = runDialogue({"feet\n", "1\n", "1000\n", "ok\n"});
@@ -139,6 +147,9 @@ TEST(ChartDialogueTest, TwoWordUnitLeavesTheSecondWordToFailAsANumber) {
   const DialogueRun run = runDialogue({"cubic feet\n", "1\n", "3\n", "ok\n"});
   EXPECT_EQ(run.output, questions("cubic") + exitPrompt);
   EXPECT_EQ(run.outcome, DialogueOutcome::noChart);
+  EXPECT_EQ(run.result.problem, AnswerProblem::notANumber);
+  EXPECT_EQ(run.result.answer, Answer::lowEnd);
+  EXPECT_EQ(textOf(run.result.text), "feet");
   // After the failed number, no read waits for anything.
   EXPECT_EQ(run.reads, 1u);
 }
@@ -176,11 +187,16 @@ void PrintTo(const EndCase& c, std::ostream* os) {
 class InputEndsTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(InputEndsTest, EndsWithoutWaiting) {
+  const std::size_t answers = GetParam().answers.size();
   const DialogueRun run = runDialogue(GetParam().answers);
   EXPECT_EQ(run.output, GetParam().output);
-  EXPECT_EQ(run.reads, GetParam().answers.size() + 1);
-  EXPECT_EQ(run.outcome, GetParam().answers.size() < 3 ? DialogueOutcome::noChart
-                                                       : DialogueOutcome::chartWritten);
+  EXPECT_EQ(run.reads, answers + 1);
+  EXPECT_EQ(run.outcome, answers < 3 ? DialogueOutcome::noChart : DialogueOutcome::chartWritten);
+  // The end is told for the answer it came before, but not for the closing word.
+  EXPECT_EQ(run.result.problem, answers < 3 ? AnswerProblem::inputEnded : AnswerProblem::none);
+  if (answers < 3) {
+    EXPECT_EQ(run.result.answer, static_cast<Answer>(answers));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                               questions("feet") +
                                   "1feet = 5555.55Vorla-feet!\n2feet = 11111.1Vorla-feet!\n"
                                   "3feet = 16666.65Vorla-feet!\n" +
-                                  closingRemark + exitPrompt}));
+                                  closingRemark + exitPrompt}),
+    testSupport::CaseName());
 
 TEST(ChartDialogueTest, NumberThatIsNoNumberLeavesTheRangeUnusable) {
   const DialogueRun run =
@@ -205,6 +222,88 @@ TEST(ChartDialogueTest, NumberThatIsNoNumberLeavesTheRangeUnusable) {
   EXPECT_EQ(run.output, questions("feet") + exitPrompt);
   EXPECT_EQ(run.reads, 4u);
   EXPECT_EQ(run.outcome, DialogueOutcome::noChart);
+  EXPECT_EQ(run.result.problem, AnswerProblem::tooManyDigits);
+  EXPECT_EQ(run.result.answer, Answer::lowEnd);
+  EXPECT_EQ(textOf(run.result.text), "0." + std::string(38, '1'));
+  EXPECT_TRUE(run.result.text.cut);
+}
+
+// What kept the dialogue from an answer: the first problem, with the answer it came with and
+// that answer as read; a read error in its place where one follows, being trouble.
+struct ProblemCase {
+  std::vector<std::string> chunks;
+  int readError;
+  AnswerProblem problem;
+  Answer answer;
+  std::string text;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.chunks);
+}
+
+class AnswerProblemTest : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(AnswerProblemTest, TellsTheFirstProblemAndItsAnswer) {
+  const ProblemCase& c = GetParam();
+  const DialogueRun run = runDialogue(c.chunks, c.readError);
+  EXPECT_EQ(run.result.problem, c.problem);
+  EXPECT_EQ(run.result.answer, c.answer);
+  EXPECT_EQ(textOf(run.result.text), c.text);
+  EXPECT_EQ(run.result.readError, c.problem == AnswerProblem::readError ? c.readError : 0);
+  EXPECT_TRUE(run.output.ends_with(exitPrompt));
+}
+
+const std::string manyOnes = "0." + std::string(6000, '1') + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerProblemTest,
+    ::testing::Values(
+        ProblemCase{{"feet\n", "1\n", "3\n", "ok\n"}, 0, AnswerProblem::none, Answer::unit, ""},
+        ProblemCase{{"feet\n", "5\n", "2\n", "ok\n"}, 0, AnswerProblem::none, Answer::unit, ""},
+        // A unit whose first byte is NUL is a word like any other, if one that shows empty.
+        ProblemCase{{std::string("\0ft\n", 4), "1\n", "1\n", "ok\n"},
+                    0,
+                    AnswerProblem::none,
+                    Answer::unit,
+                    ""},
+        ProblemCase{{"feet\nabc\n3\n"}, 0, AnswerProblem::notANumber, Answer::lowEnd, "abc"},
+        ProblemCase{{"feet\n1,5\n3\n"}, 0, AnswerProblem::notANumber, Answer::highEnd, ",5"},
+        ProblemCase{{"feet\n0x10\n3\n"}, 0, AnswerProblem::notANumber, Answer::highEnd, "x10"},
+        ProblemCase{{"feet\n1e\n3\n"}, 0, AnswerProblem::notANumber, Answer::lowEnd, "1e"},
+        ProblemCase{{"feet\n", "1\n", "-"}, 0, AnswerProblem::notANumber, Answer::highEnd, "-"},
+        // The first problem is told, not the one after it.
+        ProblemCase{{"feet\n", manyOnes, "x\n"},
+                    0,
+                    AnswerProblem::tooManyDigits,
+                    Answer::lowEnd,
+                    "0." + std::string(38, '1')},
+        // A read error, whatever answer it comes before, the closing word's too.
+        ProblemCase{{}, EISDIR, AnswerProblem::readError, Answer::unit, ""},
+        ProblemCase{{"feet\n", "1"}, EIO, AnswerProblem::readError, Answer::highEnd, ""},
+        ProblemCase{{"feet\n", "1\n", "-"}, EIO, AnswerProblem::readError, Answer::highEnd, "-"},
+        ProblemCase{
+            {"feet\n", "1\n", "3\n"}, EIO, AnswerProblem::readError, Answer::closingWord, ""},
+        ProblemCase{
+            {"feet\n", manyOnes, "3\n"}, EIO, AnswerProblem::readError, Answer::closingWord, ""}),
+    testSupport::CaseName());
+
+// Whether the closing word's read took in a line of its own, ended by a line feed: where the
+// person typed it after the closing prompt was shown.
+TEST(ChartDialogueTest, TellsWhetherTheClosingWordCameOnALineOfItsOwn) {
+  struct Case {
+    std::vector<std::string> chunks;
+    bool closingLineRead;
+  };
+  for (const Case& c :
+       {Case{{"feet\n", "1\n", "3\n", "ok\n"}, true},
+        Case{{"feet\n", "1\n", "3\n", "\n", "ok more\n"}, true},
+        Case{{"feet\n", "1\n", "3\n", "ok"}, false}, Case{{"feet\n", "1\n", "3\n"}, false},
+        Case{{"feet\n", "1\n", "5 apples\n"}, false}, Case{{"feet\n1\n3\nok\n"}, false},
+        Case{{"feet\n", "abc\n", "ok\n"}, false}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.chunks));
+    EXPECT_EQ(runDialogue(c.chunks).result.closingLineRead, c.closingLineRead);
+  }
 }
 
 // The error of the output's failed write, and how many reads the input was asked for.

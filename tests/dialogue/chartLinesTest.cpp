@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/caseNames.hpp"
 #include "support/consoleDoubles.hpp"
 #include "textconv/realFormat.hpp"
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ChartLinesTest,
                                            RangeCase{99999990, 100000300},
                                            RangeCase{9999999.5, 10000010},
                                            RangeCase{8388600, 8388620}, RangeCase{1e15, 1e15 + 50},
-                                           RangeCase{9007199254740980, 9007199254740992}));
+                                           RangeCase{9007199254740980, 9007199254740992}),
+                         testSupport::CaseName());
 
 TEST(ChartLinesTest, KeepTheUnitToItsWord) {
   // What lies in the unit's buffer after its terminator is no part of the unit.

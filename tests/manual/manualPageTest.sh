@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual page passes both roff checkers without a single remark:
-#   tests/manual/manualPageTest.sh doc/vorla.1
+#   tests/manual/manualPageTest.sh build/doc/vorla.1
 set -euo pipefail
 page=$1
 

@@ -43,6 +43,8 @@ DIALOGUE = "dialogue/chartDialogue.cpp"
 CHART = "dialogue/chartLines.cpp"
 CHART_HEADER = "dialogue/chartLines.hpp"
 MAIN = "dialogue/main.cpp"
+MESSAGE = "dialogue/problemMessage.cpp"
+STATUS = "dialogue/exitStatus.hpp"
 
 MUTANTS = [
     # 128-bit integers.
@@ -249,10 +251,10 @@ MUTANTS = [
      "highestExponent = 308;", "highestExponent = 307;"),
     ("exponent table one short of -324", TEXT,
      "lowestExponent = -324;", "lowestExponent = -323;"),
-    ("decided digits written without the sign", FORMAT,
+    ("decided digits written without the sign", FORMAT_HEADER,
      "writeDigitsText(real.digits, writeSign(real.value, first));",
      "writeDigitsText(real.digits, first);"),
-    ("undecided digits written as they are", FORMAT,
+    ("undecided digits written as they are", FORMAT_HEADER,
      "if (real.digits.decided) [[likely]]", "if (true) [[likely]]"),
     # Survives, no fault: a negative value's exact digits are undecided, so the extended algorithm
     # writes it; only slower. (The chart's products ask for theirs the same way.)
@@ -528,6 +530,15 @@ MUTANTS = [
      "  output_.flush();\n"),
     ("the end of input not a failed read", INPUT,
      "    failed_ = true;\n    atEnd_ = true;", "    atEnd_ = true;"),
+    ("a read error taken for the end", INPUT, "    readError_ = read.error;\n", ""),
+    ("an answer's start lost where it runs on into the next read", INPUT,
+     "  if (answer_ != nullptr) holdAnswer();\n", ""),
+    ("an answer cut at its room not said to go on", INPUT,
+     "      start.cut = true;\n", ""),
+    ("an answer quoted beyond the blank after it", INPUT,
+     "c != last_ && !isBlank(static_cast<unsigned char>(*c));", "c != last_;"),
+    ("every read taken to end a line", INPUT,
+     "lastReadEndedLine_ = last_[-1] == '\\n';", "lastReadEndedLine_ = true;"),
 
     # The console's output.
     ("terminal output gathered", OUTPUT_HEADER,
@@ -584,8 +595,38 @@ MUTANTS = [
     ("every line with the first line's digits", CHART, "    product = nextProduct;\n", ""),
     ("unit word of twenty bytes", CHART_HEADER,
      "wordBufferSize = 20;", "wordBufferSize = 21;"),
+    ("a later problem told in place of the first", DIALOGUE,
+     "if (problem == AnswerProblem::none || !(first || trouble)) return;",
+     "if (problem == AnswerProblem::none) return;"),
+    ("too many digits told as no number", DIALOGUE,
+     "in.failed() ? AnswerProblem::notANumber : AnswerProblem::tooManyDigits",
+     "AnswerProblem::notANumber"),
+    ("the closing line taken as read where none was", DIALOGUE,
+     "in.sourceReads() != readsBefore && in.lastReadEndedLine()", "in.lastReadEndedLine()"),
+    ("a read error at the closing prompt not told", DIALOGUE,
+     "  if (in.readError() != 0) noteProblem(result, in, Answer::closingWord);\n", ""),
+    ("a read error not trouble", STATUS,
+     "  if (result.problem == AnswerProblem::readError) return trouble;\n", ""),
+
+    # The messages.
+    ("a quote in an answer not escaped", MESSAGE,
+     "if (character == '\\\\' || character == '\\'') text += '\\\\';",
+     "if (character == '\\\\') text += '\\\\';"),
+    ("C1 controls shown as they are", MESSAGE,
+     "character < 0x20 || (character >= 0x7F && character < 0xA0)",
+     "character < 0x20 || character == 0x7F"),
+    ("a character that the cut split shown escaped", MESSAGE,
+     "      if (answer.cut && start.length != 0 && at + length == answer.size) break;\n", ""),
+    ("an overlong form shown as a character", MESSAGE,
+     "continuesSequence(start, length, byteAt(at + length))",
+     "(byteAt(at + length) & 0xC0) == 0x80"),
 
     # The wiring of the console.
     ("output shown at once where the input is a terminal", MAIN,
      "showingFor(STDOUT_FILENO)", "showingFor(STDIN_FILENO)"),
+    ("the closing prompt's line ended after a typed Enter too", MAIN,
+     "&& !typedLineEnded;", ";"),
+    ("the closing prompt's line ended into a pipe of error output", MAIN,
+     "vorla::isTerminal(STDOUT_FILENO) && vorla::isTerminal(STDERR_FILENO) &&",
+     "vorla::isTerminal(STDOUT_FILENO) &&"),
 ]

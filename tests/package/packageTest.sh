@@ -83,7 +83,7 @@ if [[ -x $build/vorla-window ]]; then
 share/applications/vorla-window.desktop
 share/icons/hicolor/scalable/apps/vorla-window.svg
 share/man/man1/vorla-window.1
-share/metainfo/invalid.vorla.Window.metainfo.xml")
+share/metainfo/org.example.vorla.window.metainfo.xml")
 fi
 
 step "cmake --install with a prefix and DESTDIR"
@@ -95,15 +95,15 @@ if [[ -n $windowFiles ]]; then
     sed 's|^|opt/vorla/|' <<<"$windowFiles")")
   [[ $installed == "$expected" ]] ||
     fail "cmake --install put other files than vorla's and vorla-window's: $installed"
-  cmp -s "$source/doc/vorla-window.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla-window.1" ||
-    fail "the installed manual page differs from doc/vorla-window.1"
+  cmp -s "$build/doc/vorla-window.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla-window.1" ||
+    fail "the installed manual page differs from doc/vorla-window.1.in as configured"
   [[ -x $scratch/destdir/opt/vorla/bin/vorla-window ]] || fail "vorla-window is not executable"
 else
   [[ $installed == $'opt/vorla/bin/vorla\nopt/vorla/share/man/man1/vorla.1' ]] ||
     fail "cmake --install put other files than the program and its page: $installed"
 fi
-cmp -s "$source/doc/vorla.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla.1" ||
-  fail "the installed manual page differs from doc/vorla.1"
+cmp -s "$build/doc/vorla.1" "$scratch/destdir/opt/vorla/share/man/man1/vorla.1" ||
+  fail "the installed manual page differs from doc/vorla.1.in as configured"
 checkWorkedExample "$scratch/destdir/opt/vorla/bin/vorla"
 
 step "building the Debian package"
@@ -191,8 +191,8 @@ dpkgRoot=(dpkg --root="$root" --path-include='*')
 [[ $("${dpkgRoot[@]}" --status vorla | sed -n 's/^Status: //p') == "install ok installed" ]] ||
   fail "dpkg does not list vorla as installed in the scratch root"
 checkWorkedExample "$root/usr/bin/vorla"
-zcat "$root/usr/share/man/man1/vorla.1.gz" | cmp -s "$source/doc/vorla.1" - ||
-  fail "the page installed by the package is not doc/vorla.1, compressed"
+zcat "$root/usr/share/man/man1/vorla.1.gz" | cmp -s "$build/doc/vorla.1" - ||
+  fail "the page installed by the package is not doc/vorla.1.in as configured, compressed"
 
 if [[ -n $windowFiles ]]; then
   step "installing vorla-window's package beside it, and removing it again"
@@ -204,8 +204,8 @@ if [[ -n $windowFiles ]]; then
   [[ $(filesBelow "$root/usr" | grep -v -e '^bin/vorla$' -e '^share/man/man1/vorla.1.gz$' \
         -e '^share/doc/vorla/') == "$windowPackageFiles" ]] ||
     fail "vorla-window's files are not in place"
-  zcat "$root/usr/share/man/man1/vorla-window.1.gz" | cmp -s "$source/doc/vorla-window.1" - ||
-    fail "the page installed by vorla-window's package is not doc/vorla-window.1, compressed"
+  zcat "$root/usr/share/man/man1/vorla-window.1.gz" | cmp -s "$build/doc/vorla-window.1" - ||
+    fail "the page installed by vorla-window's package is not doc/vorla-window.1.in as configured, compressed"
   ! "${dpkgRoot[@]}" --remove vorla >/dev/null 2>&1 ||
     fail "dpkg removed vorla while vorla-window, which depends on it, was installed"
   "${dpkgRoot[@]}" --purge vorla-window >"$scratch/dpkg.log" 2>&1 ||

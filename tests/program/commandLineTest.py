@@ -31,6 +31,9 @@ class CommandLineTest(unittest.TestCase):
                               b"0  the chart was written", b"1  no chart", b"2  trouble"):
                     self.assertIn(words, shown.stdout)
                 self.assertNotIn(INTRO, shown.stdout)
+                # Within the 79 columns that an 80-column terminal shows without wrapping.
+                for line in shown.stdout.decode().splitlines():
+                    self.assertLessEqual(len(line), 79, line)
 
     def test_version_names_the_program_on_its_first_line(self):
         shown = run(["--version"])

@@ -73,20 +73,34 @@ class FaultTest(unittest.TestCase):
                 self.assertEqual(vorla.returncode, status)
                 self.assertEqual(stderr, message)
 
-    def test_input_that_cannot_be_read_is_its_end(self):
+    def test_input_that_cannot_be_read_is_trouble(self):
+        # As `vorla < /tmp` and `vorla <&-`: the output is that of an input that ended at once,
+        # the status and the message say why.
+        # Windows has no errors of its own for these: under wine both reads fail with
+        # ERROR_INVALID_FUNCTION, which says no more than an input/output error.
         directory = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
         self.addCleanup(os.close, directory)
         cases = [
-            ("closed input", None, close_input),
-            ("a directory", directory, None),
+            ("closed input", None, close_input,
+             b"Input/output error" if WINDOWS else b"Bad file descriptor"),
+            ("a directory", directory, None,
+             b"Input/output error" if WINDOWS else b"Is a directory"),
         ]
-        for name, source, before_start in cases:
+        for name, source, before_start, reason in cases:
             with self.subTest(name):
                 run = subprocess.run(PROGRAM, stdin=source, capture_output=True,
                                      preexec_fn=before_start, timeout=PATIENCE)
                 self.assertEqual(run.stdout, questions(b"") + EXIT_PROMPT)
-                self.assertEqual(run.stderr, b"")
-                self.assertEqual(run.returncode, 1)
+                self.assertEqual(run.stderr, b"vorla: read error: " + reason + b"\n")
+                self.assertEqual(run.returncode, 2)
+
+    def test_output_that_fails_is_the_only_message(self):
+        # The answer that is no number is not told: nobody saw the question it answered.
+        with open("/dev/full", "wb") as full:
+            run = subprocess.run(PROGRAM, input=b"feet\nabc\n", stdout=full,
+                                 stderr=subprocess.PIPE, timeout=PATIENCE)
+        self.assertEqual(run.stderr, b"vorla: write error: No space left on device\n")
+        self.assertEqual(run.returncode, 2)
 
 
 if __name__ == "__main__":

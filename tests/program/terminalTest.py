@@ -23,9 +23,9 @@ class Console:
     """The program with a new terminal as its console, the test typing on the keyboard side;
     or, for comparison, with pipes instead of the terminal on its input, its output or both.
     The screen is what the program writes to its output; typed keys are echoed only by a
-    terminal on the input."""
+    terminal on the input. Its error output goes to a pipe, or to the terminal too."""
 
-    def __init__(self, terminal=True, output_terminal=None):
+    def __init__(self, terminal=True, output_terminal=None, errors_on_terminal=False):
         output_terminal = terminal if output_terminal is None else output_terminal
         self.terminal = terminal
         self.terminals = (terminal, output_terminal)
@@ -37,7 +37,8 @@ class Console:
             self.end_of_file = keys[termios.VEOF]
             self.process = subprocess.Popen(
                 PROGRAM, stdin=slave if terminal else subprocess.PIPE,
-                stdout=slave if output_terminal else subprocess.PIPE, stderr=subprocess.PIPE,
+                stdout=slave if output_terminal else subprocess.PIPE,
+                stderr=slave if errors_on_terminal else subprocess.PIPE,
                 start_new_session=True,
                 preexec_fn=controlling_terminal_from(0 if terminal else 1))
             os.close(slave)
@@ -64,7 +65,7 @@ class Console:
     def finish(self):
         """Exit status and error output, once the program has ended."""
         status = self.screen.expect_end()
-        return status, self.process.stderr.read()
+        return status, self.process.stderr.read() if self.process.stderr else None
 
     def close(self):
         if self.process.poll() is None:
@@ -89,8 +90,8 @@ def writes_so_far(process):
 
 
 class TerminalTest(unittest.TestCase):
-    def console(self, terminal=True, output_terminal=None):
-        console = Console(terminal, output_terminal)
+    def console(self, terminal=True, output_terminal=None, errors_on_terminal=False):
+        console = Console(terminal, output_terminal, errors_on_terminal)
         self.addCleanup(console.close)
         return console
 
@@ -149,6 +150,8 @@ class TerminalTest(unittest.TestCase):
                 if most is not None:
                     self.assertLessEqual(writes, most)
                 t.type(b"ok\n")
+                # Standard output keeps its bytes: nothing follows the prompt there, and with
+                # its error output in a pipe, nothing is said.
                 self.assertEqual(t.finish(), (0, b""))
 
     def test_end_of_file_at_each_prompt_ends_the_program(self):
@@ -157,23 +160,65 @@ class TerminalTest(unittest.TestCase):
         unit = [(b"feet\n", low_prompt(b"feet"))]
         low = unit + [(b"1\n", HIGH_PROMPT)]
         high = low + [(b"3\n", FEET_1_TO_3 + EXIT_PROMPT)]
-        # Without both ends there is no chart, and the status says so.
+        # Without both ends there is no chart, and the status and the message say so. Nothing
+        # ended the closing prompt's line, so the program does, for the shell's prompt.
         cases = [
-            ("unit", [], low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT, 1),
-            ("low end", unit, HIGH_PROMPT + EXIT_PROMPT, 1),
-            ("high end", low, EXIT_PROMPT, 1),
-            ("closing word", high, b"", 0),
+            ("unit", [], low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT, 1,
+             b"vorla: the input ended before the unit was given\n"),
+            ("low end", unit, HIGH_PROMPT + EXIT_PROMPT, 1,
+             b"vorla: the input ended before the low end was given\n"),
+            ("high end", low, EXIT_PROMPT, 1,
+             b"vorla: the input ended before the high end was given\n"),
+            ("closing word", high, b"", 0, b""),
         ]
-        for prompt, answers, rest, status in cases:
-            with self.subTest(prompt=prompt):
-                t = self.console()
+        # The line break goes out with the message, on standard error, which is the terminal
+        # where a person runs the program; with the error output in a pipe, standard output
+        # shows just what it always did.
+        for prompt, answers, rest, status, message in cases:
+            for errors_on_terminal in (True, False):
+                with self.subTest(prompt=prompt, errors_on_terminal=errors_on_terminal):
+                    t = self.console(errors_on_terminal=errors_on_terminal)
+                    t.prompt(INTRO + UNIT_PROMPT)
+                    for answer, shown in answers:
+                        t.type(answer)
+                        t.prompt(shown)
+                    t.type(t.end_of_file, echo=b"")
+                    if errors_on_terminal:
+                        t.screen.expect(rest + b"\n" + message)
+                        self.assertEqual(t.finish(), (status, None))
+                    else:
+                        t.screen.expect(rest)
+                        self.assertEqual(t.finish(), (status, message))
+
+    def test_a_dialogue_that_ends_before_its_closing_line_ends_the_line(self):
+        # Answers typed, each with what it shows; the closing prompt's line ended by the program
+        # unless an Enter typed after it did, and the message on a line of its own after it.
+        cases = [
+            ("not a number", [(b"feet\n", low_prompt(b"feet")), (b"abc\n", None)],
+             HIGH_PROMPT + EXIT_PROMPT + b"\n",
+             b"vorla: the low end is not a number: 'abc'\n", 1),
+            ("closing word ahead", [(b"feet\n", low_prompt(b"feet")), (b"1\n", HIGH_PROMPT),
+                                    (b"2 apples\n", None)],
+             chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1")]) + EXIT_PROMPT + b"\n",
+             b"", 0),
+            ("closing word without Enter",
+             [(b"feet\n", low_prompt(b"feet")), (b"1\n", HIGH_PROMPT),
+              (b"1\n", chart(b"feet", [(b"1", b"5555.55")]) + EXIT_PROMPT), (b"ok", b"")],
+             b"\n", b"", 0),
+        ]
+        for name, answers, rest, message, status in cases:
+            with self.subTest(name):
+                t = self.console(errors_on_terminal=True)
                 t.prompt(INTRO + UNIT_PROMPT)
                 for answer, shown in answers:
                     t.type(answer)
-                    t.prompt(shown)
-                t.type(t.end_of_file, echo=b"")
-                t.screen.expect(rest)
-                self.assertEqual(t.finish(), (status, b""))
+                    if shown is not None:
+                        t.prompt(shown)
+                if answers[-1][0] == b"ok":
+                    # Ctrl-D ends the line as it stands, then the input.
+                    t.type(t.end_of_file + t.end_of_file, echo=b"")
+                t.screen.expect(rest + message)
+                self.assertEqual(t.finish(), (status, None))
 
 
 if __name__ == "__main__":

@@ -182,19 +182,26 @@ class WindowsConsoleTest(unittest.TestCase):
                                   0))
 
     def test_control_z_then_enter_ends_the_input_at_each_prompt(self):
-        # Without both ends there is no chart, and the status says so; the line that begins
-        # with Ctrl-Z ends the input whatever follows it on that line and after.
+        # Without both ends there is no chart, and the status and the message say so; the line
+        # that begins with Ctrl-Z ends the input whatever follows it on that line and after.
+        ended = b"vorla: the input ended before the %s was given\n"
         cases = [
-            ("unit", "", questions(b"") + EXIT_PROMPT, 1),
-            ("low end", "feet\n", questions(b"feet") + EXIT_PROMPT, 1),
-            ("high end", "feet\n1\n", questions(b"feet") + EXIT_PROMPT, 1),
-            ("closing word", "feet\n1\n3\n", questions(b"feet") + FEET_1_TO_3 + EXIT_PROMPT, 0),
+            ("unit", "", questions(b"") + EXIT_PROMPT, 1, ended % b"unit"),
+            ("low end", "feet\n", questions(b"feet") + EXIT_PROMPT, 1, ended % b"low end"),
+            ("high end", "feet\n1\n", questions(b"feet") + EXIT_PROMPT, 1, ended % b"high end"),
+            ("closing word", "feet\n1\n3\n", questions(b"feet") + FEET_1_TO_3 + EXIT_PROMPT, 0,
+             b""),
         ]
-        for prompt, answers, output, status in cases:
+        for prompt, answers, output, status, message in cases:
             for rest in ["\n", "3\n4\n"]:
                 with self.subTest(prompt=prompt, rest=rest):
                     self.assertEqual(run_on_typed_keys(answers + CONTROL_Z + rest),
-                                     (output, b"", status))
+                                     (output, message, status))
+
+    def test_an_answer_that_is_no_number_is_quoted_as_typed(self):
+        self.assertEqual(run_on_typed_keys("feet\nFuß\n3\nok\n"),
+                         (questions(b"feet") + EXIT_PROMPT,
+                          "vorla: the low end is not a number: 'Fuß'\n".encode(), 1))
 
 
 if __name__ == "__main__":

@@ -41,11 +41,13 @@ class CapturedOutput final : public OutputSink {
 };
 
 // Hands out its chunks one per read, as a person typing lines would; a read after the last
-// chunk is the end of input. Each read records what the output showed when it was asked for.
+// chunk is the end of input, or fails with readError where that is not 0. Each read records
+// what the output showed when it was asked for.
 class ScriptedInput final : public InputSource {
  public:
-  explicit ScriptedInput(std::vector<std::string> chunks, const CapturedOutput* shown = nullptr)
-      : chunks_(std::move(chunks)), shown_(shown) {}
+  explicit ScriptedInput(std::vector<std::string> chunks, const CapturedOutput* shown = nullptr,
+                         int readError = 0)
+      : chunks_(std::move(chunks)), shown_(shown), readError_(readError) {}
 
   // bytes in chunks of the given size (at least 1), the last one shorter.
   static ScriptedInput inChunks(std::string_view bytes, std::size_t chunk) {
@@ -57,9 +59,9 @@ class ScriptedInput final : public InputSource {
     return ScriptedInput(std::move(chunks));
   }
 
-  std::size_t read(char* buffer, std::size_t capacity) override {
+  SourceRead read(char* buffer, std::size_t capacity) override {
     shownAtRead.push_back(shown_ != nullptr ? shown_->text : std::string());
-    if (next_ == chunks_.size()) return 0;
+    if (next_ == chunks_.size()) return {0, readError_};
     const std::string& chunk = chunks_[next_];
     const std::size_t size = std::min(capacity, chunk.size() - offset_);
     std::memcpy(buffer, chunk.data() + offset_, size);
@@ -68,7 +70,7 @@ class ScriptedInput final : public InputSource {
       ++next_;
       offset_ = 0;
     }
-    return size;
+    return {size, 0};
   }
   // How many reads the input was asked for; one more than the chunks means it met the end.
   [[nodiscard]] std::size_t reads() const { return shownAtRead.size(); }
@@ -77,6 +79,7 @@ class ScriptedInput final : public InputSource {
  private:
   std::vector<std::string> chunks_;
   const CapturedOutput* shown_;
+  int readError_;
   std::size_t next_ = 0;
   std::size_t offset_ = 0;
 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "support/caseNames.hpp"
 #include "support/consoleDoubles.hpp"
 
 namespace vorla {
@@ -20,7 +22,8 @@ std::vector<std::string> oneChunk(const std::string& text) {
 }
 
 struct Console {
-  explicit Console(std::vector<std::string> chunks) : source(std::move(chunks), &shown) {}
+  explicit Console(std::vector<std::string> chunks, int readError = 0)
+      : source(std::move(chunks), &shown, readError) {}
   explicit Console(const std::string& text) : Console(oneChunk(text)) {}
 
   std::string unread() { return testSupport::unreadRest(in); }
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"\t\n\v\f\r 8", 8.0, "", clear},
                       NumberCase{"0x1A", 0.0, "x1A", clear}, NumberCase{"-0", -0.0, "", clear},
                       NumberCase{"1e00000000000000000003", 1000.0, "", clear},
-                      NumberCase{"5 apples", 5.0, " apples", clear}));
+                      NumberCase{"5 apples", 5.0, " apples", clear}),
+    testSupport::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Failures, ReadNumberTest,
                          ::testing::Values(NumberCase{".", std::nullopt, "", failedAtEnd},
@@ -110,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReadNumberTest,
                                                       "5",
                                                       failedOnly},
                                            NumberCase{"", std::nullopt, "", failedAtEnd},
-                                           NumberCase{" \n\t ", std::nullopt, "", failedAtEnd}));
+                                           NumberCase{" \n\t ", std::nullopt, "", failedAtEnd}),
+                         testSupport::CaseName());
 
 // What the digits and the exponent are worth is the decimal conversion's, tested with it; here
 // only that the reader hands over what it read.
@@ -123,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"-0.000e99999", -0.0, "", clear},
         NumberCase{"0." + std::string(49319, '0') + "1e493200", 1.0, "", clear},
         // Digits that overflow over a power that overflows: no number, nothing stored.
-        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}));
+        NumberCase{"0." + std::string(6000, '1'), std::nullopt, "", clear}),
+    testSupport::CaseName());
 
 struct WordCase {
   std::string input;
@@ -158,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Words, ReadWordTest,
                                            WordCase{"\n\n  \t", "", "", failedAtEnd},
                                            WordCase{"12.5abc", "12.5abc", "", atEndOnly},
                                            // 0xFF is a byte of the word, not the end of input.
-                                           WordCase{"\xFF\xFE\n", "\xFF\xFE", "\n", clear}));
+                                           WordCase{"\xFF\xFE\n", "\xFF\xFE", "\n", clear}),
+                         testSupport::CaseName());
 
 // A word longer than 19 bytes is consumed whole and kept to its first 19 bytes, less any
 // UTF-8 sequence that would be split.
@@ -183,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                  clear},
         WordCase{std::string(18, 'a') + "\xC3x\n", std::string(18, 'a') + "\xC3", "\n", clear},
         WordCase{std::string(30, '\x80') + "\n", std::string(19, '\x80'), "\n", clear},
-        WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}));
+        WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}),
+    testSupport::CaseName());
 
 TEST(ReadWordTest, KeepsNothingOfAWordInAOneCharacterBuffer) {
   Console console("feet\n");
@@ -222,6 +230,82 @@ TEST(ReadTest, DoesNothingOnceAWordMetTheEnd) {
   EXPECT_FALSE(readNumber(console.in, number));
   EXPECT_FALSE(console.in.failed());
   EXPECT_TRUE(console.in.atEnd());
+}
+
+// A read of the source that fails ends the input as its end does, and is told apart from it
+// once a read has met it, not before.
+TEST(ReadTest, ReadErrorEndsTheInputAndSaysWhy) {
+  struct Case {
+    std::vector<std::string> chunks;
+    int error;
+    int errorAfterWord;
+  };
+  for (const Case& c : {Case{{}, EISDIR, EISDIR}, Case{{"fee"}, EIO, EIO}, Case{{"feet\n"}, EIO, 0},
+                        Case{{}, 0, 0}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.chunks) + " " + std::to_string(c.error));
+    Console console(c.chunks, c.error);
+    char word[20];
+    readWord(console.in, word);
+    EXPECT_EQ(console.in.readError(), c.errorAfterWord);
+    double number = untouched;
+    EXPECT_FALSE(readNumber(console.in, number));
+    EXPECT_TRUE(console.in.failed() || console.in.atEnd());
+    EXPECT_EQ(console.in.readError(), c.error);
+    EXPECT_EQ(console.source.reads(), c.chunks.size() + 1);
+  }
+}
+
+// The answer a read began with, as a message quotes it: its bytes consumed and looked at, up
+// to the blank after it or 40 bytes, across the chunks it came in, and only as far as the input
+// has brought it.
+TEST(ReadTest, AnswerStartIsTheAnswerAsRead) {
+  struct Case {
+    std::vector<std::string> chunks;
+    bool asNumber;
+    std::string start;
+    bool cut;
+    std::size_t reads;
+  };
+  const std::string forty(40, '1');
+  const Case cases[] = {
+      {{"  -x\n"}, true, "-x", false, 1},
+      {{"1e+ 5"}, true, "1e+", false, 1},
+      {{"\n\tfeet\n"}, false, "feet", false, 1},
+      {{"abc"}, false, "abc", false, 2},
+      {{}, true, "", false, 1},
+      {{"  \n"}, false, "", false, 2},
+      {{forty + "x\n"}, true, forty, true, 1},
+      {{forty + "\n"}, false, forty, false, 1},
+      {{"12", "34e", "x y"}, true, "1234ex", false, 3},
+      {{std::string(30, '1'), std::string(30, '1') + "e"}, true, forty, true, 3},
+      {{std::string(30, '1'), std::string(10, '1'), "e\n"}, true, forty, true, 3},
+      {{"x", "yz\n"}, true, "x", false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.chunks));
+    Console console(c.chunks);
+    double number = untouched;
+    char word[20];
+    if (c.asNumber) {
+      static_cast<void>(readNumber(console.in, number));
+    } else {
+      readWord(console.in, word);
+    }
+    const AnswerStart start = console.in.answerStart();
+    EXPECT_EQ(std::string(start.bytes.data(), start.size), c.start);
+    EXPECT_EQ(start.cut, c.cut);
+    EXPECT_EQ(console.source.reads(), c.reads);
+  }
+}
+
+TEST(ReadTest, AnswerStartIsEmptyForAReadThatDidNothing) {
+  Console console(std::vector<std::string>{"x\n", "more\n"});
+  double number = untouched;
+  EXPECT_FALSE(readNumber(console.in, number));
+  EXPECT_EQ(console.in.answerStart().size, 1u);
+  char word[20];
+  readWord(console.in, word);
+  EXPECT_EQ(console.in.answerStart().size, 0u);
 }
 
 TEST(ReadTest, NumberAtTheVeryEndSucceedsAndTheNextReadMeetsTheEnd) {

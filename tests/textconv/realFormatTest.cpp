@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/caseNames.hpp"
+
 namespace vorla {
 namespace {
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1801 * Vorla, "10005545.55"}, FormatCase{3019 * Vorla, "16772205.45"},
         FormatCase{3020 * Vorla, "1.677776e+07"}, FormatCase{10000 * Vorla, "5.55555e+07"},
         FormatCase{99999.99999 * Vorla, "5.55555e+08"}, FormatCase{1e300 * Vorla, "5.55555e+303"},
-        FormatCase{0.00001 * Vorla, "0.055556"}, FormatCase{-2 * Vorla, "-11111.1"}));
+        FormatCase{0.00001 * Vorla, "0.055556"}, FormatCase{-2 * Vorla, "-11111.1"}),
+    testSupport::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, FormatRealTest,
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{std::numeric_limits<double>::max(), "1.797693e+308"},
                       FormatCase{-std::numeric_limits<double>::max(), "-1.797693e+308"},
                       FormatCase{std::numeric_limits<double>::denorm_min(), "4.940656e-324"},
-                      FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}));
+                      FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}),
+    testSupport::CaseName());
 
 // Values exactly half-way at the sixth decimal go up or down by the extended sum with a
 // rounding term that is not exactly a power of ten, not by a tie rule.
@@ -71,14 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{0.0390625, "0.039062"}, FormatCase{0.0078125, "0.007813"},
                       FormatCase{0.2890625, "0.289062"}, FormatCase{1.0078125, "1.007812"},
                       FormatCase{3.9921875, "3.992188"}, FormatCase{65535.9921875, "65535.992187"},
-                      FormatCase{16777225, "1.677722e+07"}, FormatCase{16777235, "1.677723e+07"}));
+                      FormatCase{16777225, "1.677722e+07"}, FormatCase{16777235, "1.677723e+07"}),
+    testSupport::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, FormatRealTest,
     ::testing::Values(FormatCase{std::numeric_limits<double>::infinity(), "inf"},
                       FormatCase{-std::numeric_limits<double>::infinity(), "-inf"},
                       FormatCase{std::numeric_limits<double>::quiet_NaN(), "nan"},
-                      FormatCase{1e305 * Vorla, "inf"}));
+                      FormatCase{1e305 * Vorla, "inf"}),
+    testSupport::CaseName());
 
 TEST(FormatRealBufferTest, WritesNoMoreThanItsCapacity) {
   for (double value : {-16777215.999999, -0.000123456, -1.234567e-308, -9999999.9999999}) {

@@ -26,6 +26,7 @@ FEET_1_TO_3 = ("1feet = 5555.55Vorla-feet!\n"
                "3feet = 16666.65Vorla-feet!\n"
                "I hope this makes the transition to Vorlas a little easier for you.\n")
 EXIT_PROMPT = "Press any key followed by [Enter] to exit"
+ENDED = "vorla has ended."
 
 desktop = None
 
@@ -45,20 +46,33 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(window.close)
         return window
 
-    def assert_kept_open(self, window):
-        """The window stays, inactive, with vorla gone and vorla-window waiting for the user."""
+    def assert_kept_open(self, window, bar=ENDED):
+        """The window stays, inactive, with vorla gone and vorla-window waiting for the user;
+        the bar under the terminal says how vorla ended."""
         window.expect_title(INACTIVE)
         wait_for(lambda: not window.programs(), "vorla to end")
         time.sleep(0.5)
         self.assertTrue(window.running(), "vorla-window ended with the program")
         self.assertTrue(window.shown(), "the window is no longer shown")
         self.assertEqual(window.title(), INACTIVE)
+        self.assertEqual(window.bar_text(), bar)
 
-    def assert_closes_cleanly(self, window, close, status=0):
-        """Closing the window ends vorla-window and everything it ran."""
+    def assert_closes_cleanly(self, window, close, status=0, errors=""):
+        """Closing the window ends vorla-window and everything it ran, with nothing said on
+        its standard error but errors."""
         close(window)
         self.assertEqual(window.wait_exit(), status, window.error_output())
+        self.assertEqual(window.error_output(), errors)
         self.assertEqual(desktop.leftovers(), [], "processes left after closing the window")
+
+    def assert_cursor(self, window, cell, shown):
+        """Whether the terminal shows its cursor in the cell (x, y, width, height) where it is.
+        The desktop's cursor does not blink, so a screenshot shows it or does not."""
+        dark = window.dark_pixels(*cell)
+        if shown:
+            self.assertGreater(dark, 0, f"no cursor at {cell}")
+        else:
+            self.assertEqual(dark, 0, f"a cursor, or text, at {cell}")
 
     def test_worked_example_started_through_a_link(self):
         # Through a link in another folder, as a menu or PATH may start it: vorla is still
@@ -71,10 +85,19 @@ class WindowTest(unittest.TestCase):
 
         window.expect_on_screen(INTRO)
         self.assertEqual(window.title(), PROGRAM)
+        self.assertIsNone(window.bar_text(), "the bar shows while vorla runs")
         # At least 80x24 characters of 8x16 pixels.
         width, height = window.size()
         self.assertGreaterEqual(width, 640)
         self.assertGreaterEqual(height, 384)
+        # Its icon, from the build tree as once installed; and a margin around the text.
+        icon = window.icon_size()
+        self.assertIsNotNone(icon, "the window has no icon")
+        self.assertGreaterEqual(min(icon), 16)
+        x, y, width, height = window.cell(0)
+        self.assertGreaterEqual(x, 4, "the text starts at the window's edge")
+        self.assertEqual(window.dark_pixels(0, 0, x, y + height), 0, "text in the margin")
+        self.assertGreater(window.dark_pixels(x, y, width, height), 0, "no text where told")
         # The terminal echoes and erases as any terminal does: "feex", Backspace, "t".
         window.type("feex")
         window.key("BackSpace")
@@ -83,11 +106,18 @@ class WindowTest(unittest.TestCase):
         self.assertIn("feet\nWhat is the low range of feet that you would like to convert?\n"
                       "1\nWhat is the high range?\n3\n", screen)
         self.assertEqual(window.title(), PROGRAM)
+        # The cursor waits after the prompt; once vorla has ended, it is gone from the line
+        # below, where the closing word's Enter took it.
+        prompt = screen.index(EXIT_PROMPT)
+        x, y, width, height = window.cell(prompt + len(EXIT_PROMPT) - 1)
+        self.assert_cursor(window, (x + width, y, width, height), shown=True)
+        prompt_x, prompt_y, _, _ = window.cell(prompt)
 
         window.type("ok\n")
         self.assert_kept_open(window)
         ended = window.expect_on_screen(FEET_1_TO_3 + EXIT_PROMPT + "ok")
         self.assertTrue(ended.startswith(INTRO), ended)
+        self.assert_cursor(window, (prompt_x, prompt_y + height, width, height), shown=False)
         # Copied with the right button's Select All and Ctrl+Shift+C, as a person copies it.
         window.click(3)
         window.key("a")
@@ -103,21 +133,27 @@ class WindowTest(unittest.TestCase):
             for pid in window.programs():
                 os.kill(pid, signal.SIGKILL)
 
+        # vorla's standard error is the terminal too: its messages show there, each on a line
+        # of its own; the bar says how it ended.
         cases = [
             ("the closing word", lambda window: window.type("feet\n1\n3\nok\n"),
-             FEET_1_TO_3 + EXIT_PROMPT + "ok"),
-            ("Ctrl+D at the first question", lambda window: window.key("ctrl+d"), EXIT_PROMPT),
+             FEET_1_TO_3 + EXIT_PROMPT + "ok", ENDED),
+            ("Ctrl+D at the first question", lambda window: window.key("ctrl+d"),
+             EXIT_PROMPT + "\nvorla: the input ended before the unit was given",
+             "vorla has ended with exit status 1."),
             ("a low end that is no number",
-             lambda window: window.type("feet\nx\n"), "What is the high range?\n" + EXIT_PROMPT),
-            ("a signal", kill_program, INTRO),
+             lambda window: window.type("feet\nx\n"),
+             "What is the high range?\n" + EXIT_PROMPT
+             + "\nvorla: the low end is not a number: 'x'", "vorla has ended with exit status 1."),
+            ("a signal", kill_program, INTRO, "vorla was ended by signal 9 (Killed)."),
         ]
-        for how, end, shown in cases:
+        for how, end, shown, bar in cases:
             with self.subTest(how):
                 window = self.open()
                 window.expect_on_screen(INTRO)
                 self.assertEqual(window.title(), PROGRAM)
                 end(window)
-                self.assert_kept_open(window)
+                self.assert_kept_open(window, bar)
                 window.expect_on_screen(shown)
                 self.assert_closes_cleanly(window, Window.send_close_button)
 
@@ -125,20 +161,22 @@ class WindowTest(unittest.TestCase):
         # The close button as a window manager reports it, the window destroyed by another
         # program, the whole client killed from the X server (as xkill does, after which it
         # exits with status 1), and a signal to vorla-window.
+        # Only the lost display is worth a word on standard error: the rest are ways to close.
         cases = [
-            ("the close button", Window.send_close_button, 0),
-            ("xdotool windowclose", Window.destroy_from_outside, 0),
-            ("xdotool windowkill", Window.kill_client, 1),
-            ("SIGTERM", lambda window: window.process.send_signal(signal.SIGTERM), 0),
+            ("the close button", Window.send_close_button, 0, ""),
+            ("xdotool windowclose", Window.destroy_from_outside, 0, ""),
+            ("xdotool windowkill", Window.kill_client, 1,
+             "vorla-window: lost the connection to the display\n"),
+            ("SIGTERM", lambda window: window.process.send_signal(signal.SIGTERM), 0, ""),
         ]
-        for how, close, status in cases:
+        for how, close, status, errors in cases:
             with self.subTest(how):
                 window = self.open()
                 window.expect_on_screen(INTRO)
                 window.type("feet\n")
                 window.expect_on_screen("What is the low range of feet")
                 self.assertEqual(len(window.programs()), 1, "vorla is not running")
-                self.assert_closes_cleanly(window, close, status)
+                self.assert_closes_cleanly(window, close, status, errors)
 
     def test_a_missing_program_is_reported(self):
         folder = tempfile.TemporaryDirectory()
@@ -148,11 +186,35 @@ class WindowTest(unittest.TestCase):
         window = self.open(alone)
 
         message = f"vorla-window: cannot start {missing}: "
-        window.expect_on_screen(message)
         window.expect_title(f"(Inactive {missing})")
-        self.assertIn(message, window.error_output())
+        # In the bar under the terminal, and on standard error.
+        bar = wait_for(window.bar_text, "the bar under the terminal")
+        self.assertTrue(bar.startswith(message), bar)
+        self.assertEqual(window.error_output(), bar + "\n")
         self.assertTrue(window.running())
-        self.assert_closes_cleanly(window, Window.send_close_button, status=1)
+        self.assert_closes_cleanly(window, Window.send_close_button, status=1,
+                                   errors=bar + "\n")
+
+    def test_the_text_is_in_the_desktops_monospace_font(self):
+        # GNOME's setting names the font (its default where unset, as here); a name without a
+        # size takes the window's own size; a change shows at once.
+        def character_height(window):
+            window.expect_on_screen(INTRO)
+            return window.cell(0)[3]
+
+        default = self.open()
+        usual = character_height(default)
+        large = self.open_with_font("Monospace 24")
+        self.assertGreaterEqual(character_height(large), 1.6 * usual)
+        large.set_monospace_font("Monospace 11")
+        wait_for(lambda: large.cell(0)[3] == usual, "the font to change back")
+        sized = character_height(self.open_with_font("DejaVu Sans Mono 12"))
+        self.assertEqual(character_height(self.open_with_font("DejaVu Sans Mono")), sized)
+
+    def open_with_font(self, name):
+        window = Window(desktop, WINDOW_PROGRAM, monospace_font=name)
+        self.addCleanup(window.close)
+        return window
 
     def test_a_long_chart_is_kept_to_its_first_line(self):
         # Far more lines than a terminal keeps by default; the top is reached with Shift+Home.

@@ -48,6 +48,21 @@ def read_line(fd, what):
     return data.decode().strip()
 
 
+def write_settings(config, monospace_font):
+    """The settings a desktop keeps in the folder config (XDG_CONFIG_HOME): GTK's, with a cursor
+    that does not blink, and GNOME's monospace font where one is given, in the keyfile that
+    GSettings reads with GSETTINGS_BACKEND=keyfile (and watches for changes)."""
+    os.makedirs(os.path.join(config, "gtk-3.0"), exist_ok=True)
+    with open(os.path.join(config, "gtk-3.0", "settings.ini"), "w") as settings:
+        settings.write("[Settings]\ngtk-cursor-blink = false\n")
+    if monospace_font is not None:
+        folder = os.path.join(config, "glib-2.0", "settings")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "keyfile.new"), "w") as keyfile:
+            keyfile.write(f"[org/gnome/desktop/interface]\nmonospace-font-name='{monospace_font}'\n")
+        os.replace(os.path.join(folder, "keyfile.new"), os.path.join(folder, "keyfile"))
+
+
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, timeout=DEADLINE, check=True)
 
@@ -60,6 +75,16 @@ def accessibility():
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi
     return Atspi
+
+
+def descendants(accessible):
+    """accessible and everything below it in the accessibility tree."""
+    found = [accessible]
+    while found:
+        current = found.pop()
+        yield current
+        found.extend(filter(None, (current.get_child_at_index(child)
+                                   for child in range(current.get_child_count()))))
 
 
 def children_of(pid):
@@ -110,8 +135,12 @@ class Desktop:
         for name in ("WAYLAND_DISPLAY", "NO_AT_BRIDGE", "DBUS_SESSION_BUS_ADDRESS",
                      "AT_SPI_BUS_ADDRESS", "DESKTOP_STARTUP_ID"):
             environment.pop(name, None)
+        # A desktop whose cursor does not blink, so that a screenshot shows it or does not; its
+        # other settings are GTK's and GNOME's defaults, unless a window is given its own.
+        self.config = os.path.join(self.runtime.name, "config")
+        write_settings(self.config, None)
         environment.update(GDK_BACKEND="x11", GSETTINGS_BACKEND="memory",
-                           XDG_RUNTIME_DIR=self.runtime.name)
+                           XDG_RUNTIME_DIR=self.runtime.name, XDG_CONFIG_HOME=self.config)
 
         read, write = os.pipe()
         self.xvfb = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0",
@@ -173,15 +202,24 @@ class Desktop:
 class Window:
     """vorla-window started on the desktop, and its window once it shows."""
 
-    def __init__(self, desktop, program):
+    def __init__(self, desktop, program, monospace_font=None):
+        """monospace_font: the desktop's monospace font, as GNOME's settings name it, where the
+        window is to have settings of its own."""
         self.desktop = desktop
         # The pointer away from where the window opens: with no window manager, the keys go
         # to the window under it, unless the window takes the focus itself, as it must.
         run("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
         self.errors = tempfile.TemporaryFile()
+        environment = desktop.environment
+        self.config = None
+        if monospace_font is not None:
+            self.config = tempfile.TemporaryDirectory(dir=desktop.runtime.name)
+            write_settings(self.config.name, monospace_font)
+            environment = dict(environment, GSETTINGS_BACKEND="keyfile",
+                               XDG_CONFIG_HOME=self.config.name)
         self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self.errors,
-                                        env=desktop.environment)
+                                        env=environment)
         self.id = wait_for(self.shown_window, "the window to show")
         self.terminal = None
 
@@ -237,19 +275,79 @@ class Window:
         return accessibility().Text.get_text(self.terminal, 0, -1).rstrip("\n")
 
     def find_terminal(self):
+        return self.find(accessibility().Role.TERMINAL)
+
+    def set_monospace_font(self, name):
+        """Changes the desktop's monospace font while the window is open."""
+        write_settings(self.config.name, name)
+
+    def cell(self, offset):
+        """Where the terminal shows the character at offset of its text: (x, y, width, height)
+        in pixels of the window."""
+        self.screen()
+        Atspi = accessibility()
+        # The terminal tells where a character is from the corner of its text, not its own.
+        box = Atspi.Text.get_character_extents(self.terminal, offset, Atspi.CoordType.WINDOW)
+        margin = self.margin(box.width)
+        return box.x + margin, box.y + margin, box.width, box.height
+
+    def margin(self, cell_width):
+        """The terminal's margin around its text, on each side alike, from its width: with no
+        window manager to widen the window, the terminal is its 80 columns wide and no more."""
+        Atspi = accessibility()
+        self.screen()
+        extents = Atspi.Component.get_extents(self.terminal, Atspi.CoordType.WINDOW)
+        return (extents.width - 80 * cell_width) // 2
+
+    def dark_pixels(self, x, y, width, height):
+        """How many pixels of the window's rectangle are dark, as text and a cursor are on the
+        terminal's white."""
+        from Xlib import X, display
+        connection = display.Display(self.desktop.environment["DISPLAY"])
+        try:
+            window = connection.create_resource_object("window", int(self.id))
+            image = window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        finally:
+            connection.close()
+        # Four bytes a pixel, blue, green and red first.
+        return sum(1 for at in range(0, len(image), 4) if sum(image[at:at + 3]) < 3 * 96)
+
+    def icon_size(self):
+        """The width and height of the first icon the window gives the desktop
+        (_NET_WM_ICON), or None where it gives none."""
+        from Xlib import X, display
+        connection = display.Display(self.desktop.environment["DISPLAY"])
+        try:
+            window = connection.create_resource_object("window", int(self.id))
+            icon = window.get_full_property(connection.intern_atom("_NET_WM_ICON"),
+                                            X.AnyPropertyType)
+        finally:
+            connection.close()
+        return (icon.value[0], icon.value[1]) if icon is not None and len(icon.value) > 2 else None
+
+    def bar_text(self):
+        """What the bar under the terminal says, while it shows; None while it does not."""
+        Atspi = accessibility()
+        bar = self.find(Atspi.Role.INFO_BAR)
+        if bar is None or not bar.get_state_set().contains(Atspi.StateType.SHOWING):
+            return None
+        label = next((a for a in descendants(bar) if a.get_role() == Atspi.Role.LABEL), None)
+        return label.get_name() if label is not None else None
+
+    def find(self, role):
+        """The first accessible of the window's program in that role, or None."""
+        application = self.application()
+        if application is None:
+            return None
+        return next((a for a in descendants(application) if a.get_role() == role), None)
+
+    def application(self):
         Atspi = accessibility()
         desktop = Atspi.get_desktop(0)
         for index in range(desktop.get_child_count()):
             application = desktop.get_child_at_index(index)
-            if application is None or application.get_process_id() != self.process.pid:
-                continue
-            found = [application]
-            while found:
-                accessible = found.pop()
-                if accessible.get_role() == Atspi.Role.TERMINAL:
-                    return accessible
-                found.extend(filter(None, (accessible.get_child_at_index(child)
-                                           for child in range(accessible.get_child_count()))))
+            if application is not None and application.get_process_id() == self.process.pid:
+                return application
         return None
 
     def expect_on_screen(self, text, deadline=DEADLINE):
@@ -338,3 +436,5 @@ class Window:
         for pid in programs:
             end_child(pid)
         self.errors.close()
+        if self.config is not None:
+            self.config.cleanup()

@@ -8,11 +8,11 @@ namespace vorla {
 
 FileInput::FileInput(int descriptor) : descriptor_(descriptor) {}
 
-std::size_t FileInput::read(char* buffer, std::size_t capacity) {
+SourceRead FileInput::read(char* buffer, std::size_t capacity) {
   for (;;) {
     const ssize_t size = ::read(descriptor_, buffer, capacity);
-    if (size >= 0) return static_cast<std::size_t>(size);
-    if (errno != EINTR) return 0;
+    if (size >= 0) return {static_cast<std::size_t>(size), 0};
+    if (errno != EINTR) return {0, errno};
   }
 }
 
@@ -36,8 +36,12 @@ int FileOutput::write(const char* data, std::size_t size) {
   return 0;
 }
 
+bool isTerminal(int descriptor) {
+  return ::isatty(descriptor) == 1;
+}
+
 Showing showingFor(int descriptor) {
-  return ::isatty(descriptor) == 1 ? Showing::eachWrite : Showing::inBlocks;
+  return isTerminal(descriptor) ? Showing::eachWrite : Showing::inBlocks;
 }
 
 // A terminal belongs to whoever opened it, and stays when the program ends.

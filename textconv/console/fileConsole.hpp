@@ -19,14 +19,14 @@ namespace vorla {
 class FileInput final : public InputSource {
  public:
   explicit FileInput(int descriptor);
-  std::size_t read(char* buffer, std::size_t capacity) override;
+  SourceRead read(char* buffer, std::size_t capacity) override;
   void giveBack(std::size_t count) override;
 
  private:
 #ifdef _WIN32
   // A pipe's or a file's bytes, after a byte order mark, if any.
-  std::size_t readStored(char* buffer, std::size_t capacity);
-  std::size_t readWide(char* buffer, std::size_t capacity);
+  SourceRead readStored(char* buffer, std::size_t capacity);
+  SourceRead readWide(char* buffer, std::size_t capacity);
 
   void* handle_;
   bool console_;
@@ -52,6 +52,9 @@ class FileOutput final : public OutputSink {
   int descriptor_;
 #endif
 };
+
+// Whether a person watches the descriptor: a terminal, or a Windows console.
+bool isTerminal(int descriptor);
 
 // How the descriptor's output is best shown: each write at once on a terminal, where a person
 // watches it; in timely blocks on a Windows console, whose every write costs much; in large

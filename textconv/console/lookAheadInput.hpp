@@ -13,15 +13,30 @@
 
 namespace vorla {
 
+// What one read from an input source came to: size bytes; or, with size 0, the end of the
+// input when error is 0, else the errno value of the read's failure.
+struct SourceRead {
+  std::size_t size = 0;
+  int error = 0;
+};
+
 class InputSource {
  public:
   virtual ~InputSource() = default;
-  // Reads at most capacity bytes, waiting only until some are there. Returns 0 at the end of
-  // the input; a read error counts as the end.
-  virtual std::size_t read(char* buffer, std::size_t capacity) = 0;
+  // Reads at most capacity bytes, waiting only until some are there.
+  virtual SourceRead read(char* buffer, std::size_t capacity) = 0;
   // Takes back the last count bytes read, where the source can (a file that can seek), so that
   // whoever reads it next gets them; elsewhere they are gone.
   virtual void giveBack(std::size_t count) { static_cast<void>(count); }
+};
+
+// The first bytes of an answer as they were read, up to the blank after it: what a message
+// quotes of an answer that could not be used.
+struct AnswerStart {
+  static constexpr std::size_t room = 40;
+  std::array<char, room> bytes{};
+  std::size_t size = 0;  // 0 where the read found no answer
+  bool cut = false;      // the answer goes on beyond these bytes
 };
 
 class ConsoleInput {
@@ -35,6 +50,19 @@ class ConsoleInput {
 
   [[nodiscard]] bool failed() const { return failed_; }
   [[nodiscard]] bool atEnd() const { return atEnd_; }
+  // The errno value of a read of the source that failed, 0 while none has. A failed read ends
+  // the input as its end does; this tells the two apart.
+  [[nodiscard]] int readError() const { return readError_; }
+
+  // The answer that the last read began with, its bytes consumed or not, as far as the input
+  // has already brought them: this never waits for more input. Empty where that read found no
+  // answer, having met the end, or done nothing.
+  [[nodiscard]] AnswerStart answerStart() const;
+
+  // How many reads of the source have brought bytes, and whether the last of them ended in a
+  // line feed: on a terminal, whether the line typed last ended with Enter.
+  [[nodiscard]] std::size_t sourceReads() const { return sourceReads_; }
+  [[nodiscard]] bool lastReadEndedLine() const { return lastReadEndedLine_; }
 
   // What every read does first: nothing when a flag is set; otherwise flush the output and
   // skip blanks, setting both flags at the end of input. True when a non-blank is next.
@@ -63,14 +91,24 @@ class ConsoleInput {
   static constexpr std::size_t capacity = 64 * 1024;
 
   bool refill();
+  void holdAnswer();
 
   InputSource& source_;
   ConsoleOutput& output_;
   bool failed_ = false;
   bool atEnd_ = false;
   bool sourceEnded_ = false;
+  int readError_ = 0;
+  std::size_t sourceReads_ = 0;
+  bool lastReadEndedLine_ = false;
   const char* next_ = nullptr;
   const char* last_ = nullptr;
+  // Where the last read's answer goes on in the buffer: its start, or the buffer's, once it has
+  // run on into a new one; null where that read found no answer. Its first bytes from buffers
+  // read before are held, one more than an AnswerStart takes, to tell whether it goes on.
+  const char* answer_ = nullptr;
+  std::array<char, AnswerStart::room + 1> held_;
+  std::size_t heldSize_ = 0;
   std::array<char, capacity> buffer_;
 };
 

@@ -21,8 +21,8 @@ namespace vorla {
 
 FileInput::FileInput(int descriptor) : descriptor_(descriptor) {}
 
-std::size_t FileInput::read(char* buffer, std::size_t capacity) {
-  return pageRead(descriptor_, buffer, capacity);
+SourceRead FileInput::read(char* buffer, std::size_t capacity) {
+  return {pageRead(descriptor_, buffer, capacity), 0};
 }
 
 // Lines typed into the page cannot be given back: nobody reads them after the program.
@@ -40,6 +40,11 @@ int FileOutput::write(const char* data, std::size_t size) {
 // to save, the very bytes a file or a pipe would get, and shows them as they come; so the program
 // writes as into a file, in large blocks (every read still shows the prompt first), and leaves
 // it to the page to put a message on standard error on a line of its own.
+bool isTerminal(int descriptor) {
+  static_cast<void>(descriptor);
+  return false;
+}
+
 Showing showingFor(int descriptor) {
   static_cast<void>(descriptor);
   return Showing::inBlocks;

@@ -1,5 +1,7 @@
 #include "textconv/console/wideText.hpp"
 
+#include "textconv/console/utf8Sequence.hpp"
+
 namespace vorla {
 namespace {
 
@@ -11,28 +13,6 @@ constexpr bool isHighSurrogate(char16_t unit) {
 }
 constexpr bool isLowSurrogate(char16_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// How a UTF-8 sequence starts: its length (0 for a byte that starts none) and the range its
-// second byte must lie in, which leaves out overlong forms, the surrogates and whatever lies
-// beyond U+10FFFF.
-struct SequenceStart {
-  std::size_t length;
-  unsigned char low;
-  unsigned char high;
-};
-
-constexpr SequenceStart sequenceStart(unsigned char byte) {
-  if (byte < 0x80) return {1, 0, 0};
-  if (byte < 0xC2) return {0, 0, 0};
-  if (byte < 0xE0) return {2, 0x80, 0xBF};
-  if (byte == 0xE0) return {3, 0xA0, 0xBF};
-  if (byte == 0xED) return {3, 0x80, 0x9F};
-  if (byte < 0xF0) return {3, 0x80, 0xBF};
-  if (byte == 0xF0) return {4, 0x90, 0xBF};
-  if (byte < 0xF4) return {4, 0x80, 0xBF};
-  if (byte == 0xF4) return {4, 0x80, 0x8F};
-  return {0, 0, 0};
 }
 
 // Writes the character's UTF-8.
@@ -128,7 +108,7 @@ std::size_t ShownTextEncoder::encode(std::string_view bytes, char16_t* out) {
     std::size_t taken = 1;
     for (; taken < start.length && at + taken < total; ++taken) {
       const unsigned char byte = byteAt(at + taken);
-      if (byte < (taken == 1 ? start.low : 0x80) || byte > (taken == 1 ? start.high : 0xBF)) break;
+      if (!continuesSequence(start, taken, byte)) break;
       character = character << 6 | (byte & 0x3F);
     }
     if (start.length != 0 && taken == start.length) {

@@ -56,10 +56,14 @@ constexpr std::size_t pieceUnits = 4096;
 
 // Reads what a pipe or a file has, up to capacity bytes. A pipe whose writer has gone fails with
 // ERROR_BROKEN_PIPE: that, and any other failure, is the end of the input (0).
-std::size_t readFrom(HANDLE handle, char* buffer, std::size_t capacity) {
+SourceRead readFrom(HANDLE handle, char* buffer, std::size_t capacity) {
   DWORD size = 0;
   const DWORD most = static_cast<DWORD>(std::min<std::size_t>(capacity, 1 << 30));
-  return ::ReadFile(handle, buffer, most, &size, nullptr) != 0 ? size : 0;
+  if (::ReadFile(handle, buffer, most, &size, nullptr) != 0) return {size, 0};
+  // A pipe whose writer has gone fails with ERROR_BROKEN_PIPE: the end of the input.
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
+  return {0, errnoOf(error)};
 }
 
 // The program's absolute path, however long; empty if the system cannot say.
@@ -109,7 +113,7 @@ constexpr auto endHandlers = []<UINT... status>(std::integer_sequence<UINT, stat
 FileInput::FileInput(int descriptor)
     : handle_(handleOf(descriptor)), console_(isConsole(handle_)) {}
 
-std::size_t FileInput::read(char* buffer, std::size_t capacity) {
+SourceRead FileInput::read(char* buffer, std::size_t capacity) {
   if (!console_) return readStored(buffer, capacity);
   // The console holds the rest of a line that did not fit; a read that gives only a held-back
   // half of a pair or "\r" reads on, which never waits within a line. The console input's
@@ -120,26 +124,27 @@ std::size_t FileInput::read(char* buffer, std::size_t capacity) {
     DWORD size = 0;
     if (::ReadConsoleW(handle_, wide, static_cast<DWORD>(units), &size, nullptr) == 0 ||
         size == 0) {
-      return typed_.finish(buffer);
+      return {typed_.finish(buffer), 0};
     }
     char16_t read[pieceUnits];
     std::copy(wide, wide + size, read);
     const std::size_t bytes = typed_.decode({read, size}, buffer);
-    if (bytes != 0) return bytes;
+    if (bytes != 0) return {bytes, 0};
   }
-  return 0;
+  return {};
 }
 
 // The first read takes no more than the longest mark, to tell whether one is there and which; a
 // pipe may hand out its bytes one at a time.
-std::size_t FileInput::readStored(char* buffer, std::size_t capacity) {
+SourceRead FileInput::readStored(char* buffer, std::size_t capacity) {
   VORLA_PRECONDITION(capacity >= WideFileDecoder::mostBytes(longestByteOrderMark));
   if (mark_ == ByteOrderMark::undecided) {
     std::size_t first = 0;
     do {
-      const std::size_t size = readFrom(handle_, buffer + first, longestByteOrderMark - first);
-      first += size;
-      mark_ = byteOrderMarkOf({buffer, first}, size != 0);
+      const SourceRead read = readFrom(handle_, buffer + first, longestByteOrderMark - first);
+      if (read.error != 0) return read;
+      first += read.size;
+      mark_ = byteOrderMarkOf({buffer, first}, read.size != 0);
     } while (mark_ == ByteOrderMark::undecided);
     // What came after the mark: UTF-8 as it is, or at most one byte of UTF-16, held back.
     const std::string_view after(buffer + sizeOf(mark_), first - sizeOf(mark_));
@@ -149,21 +154,22 @@ std::size_t FileInput::readStored(char* buffer, std::size_t capacity) {
     } else {
       std::memmove(buffer, after.data(), after.size());
     }
-    if (size != 0) return size;
+    if (size != 0) return {size, 0};
   }
   if (mark_ == ByteOrderMark::utf16) return readWide(buffer, capacity);
   return readFrom(handle_, buffer, capacity);
 }
 
 // UTF-16 in pieces whose UTF-8 fits the buffer; a piece that completes no character reads on.
-std::size_t FileInput::readWide(char* buffer, std::size_t capacity) {
+SourceRead FileInput::readWide(char* buffer, std::size_t capacity) {
   std::array<char, 16 * 1024> wide;
   const std::size_t most = std::min(wide.size(), 2 * ((capacity - 3) / 3) - 1);
   for (;;) {
-    const std::size_t size = readFrom(handle_, wide.data(), most);
-    if (size == 0) return wide_.finish(buffer);
-    const std::size_t decoded = wide_.decode({wide.data(), size}, buffer);
-    if (decoded != 0) return decoded;
+    const SourceRead read = readFrom(handle_, wide.data(), most);
+    if (read.error != 0) return read;
+    if (read.size == 0) return {wide_.finish(buffer), 0};
+    const std::size_t decoded = wide_.decode({wide.data(), read.size}, buffer);
+    if (decoded != 0) return {decoded, 0};
   }
 }
 
@@ -217,8 +223,12 @@ int FileOutput::write(const char* data, std::size_t size) {
   return 0;
 }
 
+bool isTerminal(int descriptor) {
+  return isConsole(handleOf(descriptor));
+}
+
 Showing showingFor(int descriptor) {
-  return isConsole(handleOf(descriptor)) ? Showing::inTimelyBlocks : Showing::inBlocks;
+  return isTerminal(descriptor) ? Showing::inTimelyBlocks : Showing::inBlocks;
 }
 
 OwnConsoleWindow::OwnConsoleWindow() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/caseNames.hpp"
+
 namespace vorla {
 namespace {
 
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         TypedCase{
             "Ctrl-Z after a line end cut between reads", {u"1\r", u"\n\x1A\r\n"}, "1\n", true},
-        TypedCase{"Ctrl-Z within a line", {u"5\x1A\r\n", u" \x1A\r\n"}, "5\x1A\n \x1A\n", false}));
+        TypedCase{"Ctrl-Z within a line", {u"5\x1A\r\n", u" \x1A\r\n"}, "5\x1A\n \x1A\n", false}),
+    testSupport::CaseName());
 
 TEST(TypedTextTest, FinishReleasesWhatWasHeldBack) {
   for (const auto& [read, bytes] :
@@ -142,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
         ShownCase{"surrogates and beyond U+10FFFF",
                   {"\xed\xa0\x80\xf4\x90\x80\x80"},
-                  u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}));
+                  u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}),
+    testSupport::CaseName());
 
 TEST(ShownTextTest, StaysWithinItsBound) {
   // The last byte of a pair's character, or a byte after a start that comes to nothing.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "support/caseNames.hpp"
+
 namespace vorla {
 namespace {
 
@@ -83,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"0", std::string(49319, '0') + "1", exponentDigitLimit, false, 1.0},
         // Digits that overflow over a power that overflows: no number.
         DecimalCase{"0", std::string(6000, '1'), 0, false, std::nullopt},
-        DecimalCase{"1", std::string(60000, '1'), 55000, false, std::nullopt}));
+        DecimalCase{"1", std::string(60000, '1'), 55000, false, std::nullopt}),
+    testSupport::CaseName());
 
 }  // namespace
 }  // namespace vorla

@@ -1,0 +1,69 @@
+"""vorla-window's command line, answered before any window opens, so without a display: --help
+and --version, GTK's own options taken, anything else refused.
+
+    python3 tests/window/commandLineTest.py build/vorla-window
+"""
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
+PROGRAM = os.path.join(os.path.dirname(os.path.realpath(WINDOW_PROGRAM)), "vorla")
+# No display to open: a window that tried to open would fail the test.
+ENVIRONMENT = {name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+PATIENCE = 60
+
+
+def run(arguments, **options):
+    options.setdefault("stdout", subprocess.PIPE)
+    return subprocess.run([WINDOW_PROGRAM] + arguments, stdin=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, env=ENVIRONMENT, timeout=PATIENCE, **options)
+
+
+class WindowCommandLineTest(unittest.TestCase):
+    def test_help_says_what_the_window_does_within_79_columns(self):
+        for arguments in (["--help"], ["--help", "--bogus"], ["--display=:99999", "--help"]):
+            with self.subTest(arguments=arguments):
+                shown = run(arguments)
+                self.assertEqual((shown.returncode, shown.stderr), (0, b""))
+                self.assertTrue(shown.stdout.startswith(b"Usage: vorla-window"), shown.stdout)
+                for words in (b"--version", b"Exit status", b"GTK"):
+                    self.assertIn(words, shown.stdout)
+                for line in shown.stdout.decode().splitlines():
+                    self.assertLessEqual(len(line), 79, line)
+
+    def test_version_is_vorlas(self):
+        shown = run(["--version"])
+        self.assertEqual((shown.returncode, shown.stderr), (0, b""))
+        vorla = subprocess.run([PROGRAM, "--version"], capture_output=True, timeout=PATIENCE)
+        self.assertRegex(shown.stdout, rb"^vorla-window [0-9]+\.[0-9]+\.[0-9]+\n$")
+        self.assertEqual(shown.stdout.split()[1], vorla.stdout.split()[1])
+
+    def test_other_arguments_are_refused_before_any_window(self):
+        for arguments in (["--bogus"], ["-h"], ["feet"], [""], ["--display=:1", "x"]):
+            with self.subTest(arguments=arguments):
+                shown = run(arguments)
+                self.assertEqual((shown.returncode, shown.stdout), (2, b""))
+                self.assertEqual(shown.stderr, b"vorla-window: unexpected argument '"
+                                 + arguments[-1].encode() + b"'\nTry 'vorla-window --help'.\n")
+
+    def test_without_a_display_it_says_so(self):
+        for arguments, name in (([], b""), (["--display=:99999"], b" :99999")):
+            with self.subTest(arguments=arguments):
+                shown = run(arguments)
+                self.assertEqual((shown.returncode, shown.stdout), (1, b""))
+                self.assertEqual(shown.stderr,
+                                 b"vorla-window: cannot open the display" + name + b"\n")
+
+    def test_help_that_cannot_be_written_is_trouble(self):
+        with open("/dev/full", "wb") as full:
+            shown = run(["--help"], stdout=full)
+        self.assertEqual(shown.returncode, 2)
+        self.assertEqual(shown.stderr, b"vorla-window: write error: No space left on device\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,16 @@
+// vorla-window's answers to its command line, once GTK has taken its own options: the window
+// takes no arguments, and answers --help and --version, and refuses any other argument, by
+// vorla's own rules (dialogue/commandLine.hpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorla::window {
+
+std::string_view helpText();
+std::string_view versionText();
+// The two lines that refuse an argument, for standard error.
+std::string refusalText(std::string_view argument);
+
+}  // namespace vorla::window
