@@ -15,8 +15,8 @@ set(VORLA_INSTALLER ${PROJECT_BINARY_DIR}/vorla-${PROJECT_VERSION}-win64.msi)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vorla.wxs.in ${installer}/vorla.wxs @ONLY)
 add_custom_command(OUTPUT ${installer}/vorla.html
   COMMAND sh -c "\"$0\" -T html \"$1\" > \"$2\"" ${MANDOC_EXECUTABLE}
-          ${PROJECT_SOURCE_DIR}/doc/vorla.1 ${installer}/vorla.html
-  DEPENDS ${PROJECT_SOURCE_DIR}/doc/vorla.1 VERBATIM)
+          ${PROJECT_BINARY_DIR}/doc/vorla.1 ${installer}/vorla.html
+  DEPENDS ${PROJECT_BINARY_DIR}/doc/vorla.1 VERBATIM)
 # The files gathered beside the installer's source, as it names them: wixl takes no paths.
 add_custom_command(OUTPUT ${VORLA_INSTALLER}
   COMMAND ${CMAKE_STRIP} -o ${installer}/vorla.exe $<TARGET_FILE:vorla>

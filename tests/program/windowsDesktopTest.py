@@ -253,11 +253,13 @@ class WindowsDesktopTest(unittest.TestCase):
         # Every way the dialogue ends: a chart, a wrong answer, the end of the input.
         cases = [
             ("a chart", "feet\n1\n3\nok\n", WORKED_EXAMPLE),
+            # The closing prompt's line ended, and the message under it.
             ("a wrong answer", "feet\nabc\n",
              INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"abc\n" + HIGH_PROMPT
-             + EXIT_PROMPT),
+             + EXIT_PROMPT + b"\nvorla: the low end is not a number: 'abc'\n"),
             ("the end of the input", None,
-             INTRO + UNIT_PROMPT + b"^Z\n" + low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT),
+             INTRO + UNIT_PROMPT + b"^Z\n" + low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT
+             + b"\nvorla: the input ended before the unit was given\n"),
         ]
         for name, answers, transcript in cases:
             with self.subTest(name):
@@ -292,10 +294,11 @@ class WindowsDesktopTest(unittest.TestCase):
         shown_chart = (INTRO + UNIT_PROMPT + low_prompt(b"feet") + HIGH_PROMPT + FEET_1_TO_3
                        + EXIT_PROMPT)
         cases = [
-            # The answers typed, from a file, and from a file with the chart into another.
+            # The answers typed, from a file, and from a file with the chart into another. With
+            # no Enter typed after the closing prompt, vorla ends its line on the console.
             ("typed", f'"{PATH}" & pause', "feet\n1\n3\nok\n", WORKED_EXAMPLE + PAUSE),
             ("from a file", f'"{PATH}" < "{windows_path(answers)}" & pause', None,
-             shown_chart + PAUSE),
+             shown_chart + b"\n" + PAUSE),
             ("into a file",
              f'"{PATH}" < "{windows_path(answers)}" > "{windows_path(written)}" & pause', None,
              PAUSE),
