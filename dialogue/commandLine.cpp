@@ -54,10 +54,18 @@ std::string_view versionText() {
   return "vorla " VORLA_VERSION "\n";
 }
 
-std::string refusalText(std::string_view argument) {
-  std::string text = "vorla: unexpected argument '";
+std::span<const char* const> argumentsOf(int argc, char** argv) {
+  if (argc <= 0) return {};
+  return {argv + 1, static_cast<std::size_t>(argc - 1)};
+}
+
+std::string refusalText(std::string_view program, std::string_view argument) {
+  std::string text(program);
+  text += ": unexpected argument '";
   text += argument;
-  text += "'\nTry 'vorla --help'.\n";
+  text += "'\nTry '";
+  text += program;
+  text += " --help'.\n";
   return text;
 }
 

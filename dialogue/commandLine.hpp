@@ -18,9 +18,13 @@ struct CommandLine {
 // answered, whatever follows it; any other first argument is refused.
 CommandLine readCommandLine(std::span<const char* const> arguments);
 
+// The arguments of main after the program's name.
+std::span<const char* const> argumentsOf(int argc, char** argv);
+
 std::string_view helpText();
 std::string_view versionText();
-// The two lines that refuse an argument, for standard error.
-std::string refusalText(std::string_view argument);
+// The two lines with which a program (vorla, vorla-window) refuses an argument, for standard
+// error.
+std::string refusalText(std::string_view program, std::string_view argument);
 
 }  // namespace vorla

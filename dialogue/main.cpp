@@ -1,7 +1,6 @@
 // vorla: writes a conversion chart from any unit into Vorla-units.
 #include <unistd.h>
 
-#include <span>
 #include <string>
 
 #include "dialogue/chartDialogue.hpp"
@@ -35,9 +34,7 @@ int finish(vorla::ConsoleOutput& output, int status, const std::string& message 
 int run(int argc, char** argv) {
   vorla::prepareStandardStreams();
   using vorla::CommandLine;
-  const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
-                                               static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
-  const CommandLine commandLine = vorla::readCommandLine(arguments);
+  const CommandLine commandLine = vorla::readCommandLine(vorla::argumentsOf(argc, argv));
   vorla::FileOutput output(STDOUT_FILENO);
   vorla::ConsoleOutput consoleOutput(output, vorla::showingFor(STDOUT_FILENO));
 
@@ -49,7 +46,7 @@ int run(int argc, char** argv) {
       consoleOutput.write(vorla::versionText());
       return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
-      say(vorla::refusalText(commandLine.refusedArgument));
+      say(vorla::refusalText("vorla", commandLine.refusedArgument));
       return vorla::exitStatus::trouble;
     case CommandLine::Request::dialogue:
       break;

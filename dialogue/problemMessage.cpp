@@ -45,29 +45,22 @@ std::string quoted(const AnswerStart& answer) {
   };
   std::size_t at = 0;
   while (at < answer.size) {
-    const unsigned char first = byteAt(at);
-    const SequenceStart start = sequenceStart(first);
-    char32_t character = start.length == 1 ? first : first & (0x7F >> start.length);
-    std::size_t length = 1;
-    while (length < start.length && at + length < answer.size &&
-           continuesSequence(start, length, byteAt(at + length))) {
-      character = character << 6 | (byteAt(at + length) & 0x3F);
-      ++length;
-    }
-    if (start.length == 0 || length < start.length) {
+    const Utf8Character character =
+        decodeUtf8([&](std::size_t i) { return byteAt(at + i); }, answer.size - at);
+    if (!character.complete) {
       // A character that the cut split is dropped; any other broken sequence shows its bytes.
-      if (answer.cut && start.length != 0 && at + length == answer.size) break;
-      appendEscaped(text, first);
+      if (answer.cut && character.startsSequence && at + character.length == answer.size) break;
+      appendEscaped(text, byteAt(at));
       ++at;
       continue;
     }
-    if (isControl(character)) {
-      for (std::size_t i = 0; i < length; ++i) appendEscaped(text, byteAt(at + i));
+    if (isControl(character.value)) {
+      for (std::size_t i = 0; i < character.length; ++i) appendEscaped(text, byteAt(at + i));
     } else {
-      if (character == '\\' || character == '\'') text += '\\';
-      text.append(answer.bytes.data() + at, length);
+      if (character.value == '\\' || character.value == '\'') text += '\\';
+      text.append(answer.bytes.data() + at, character.length);
     }
-    at += length;
+    at += character.length;
   }
   text += '\'';
   if (answer.cut) text += "...";

@@ -25,9 +25,4 @@ std::string_view versionText() {
   return "vorla-window " VORLA_VERSION "\n";
 }
 
-std::string refusalText(std::string_view argument) {
-  return "vorla-window: unexpected argument '" + std::string(argument) +
-         "'\nTry 'vorla-window --help'.\n";
-}
-
 }  // namespace vorla::window

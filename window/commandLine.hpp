@@ -3,14 +3,11 @@
 // vorla's own rules (dialogue/commandLine.hpp).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace vorla::window {
 
 std::string_view helpText();
 std::string_view versionText();
-// The two lines that refuse an argument, for standard error.
-std::string refusalText(std::string_view argument);
 
 }  // namespace vorla::window

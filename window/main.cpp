@@ -227,16 +227,14 @@ int writeAll(std::string_view text) {
 // Answers the command line, after GTK has taken its own options from it and before any window
 // opens: the status to exit with, or none where the window is to open.
 std::optional<int> answerCommandLine(int argc, char** argv) {
-  const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
-                                               static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
-  const vorla::CommandLine commandLine = vorla::readCommandLine(arguments);
+  const vorla::CommandLine commandLine = vorla::readCommandLine(vorla::argumentsOf(argc, argv));
   switch (commandLine.request) {
     case vorla::CommandLine::Request::help:
       return writeAll(vorla::window::helpText());
     case vorla::CommandLine::Request::version:
       return writeAll(vorla::window::versionText());
     case vorla::CommandLine::Request::refused:
-      std::fputs(vorla::window::refusalText(commandLine.refusedArgument).c_str(), stderr);
+      std::fputs(vorla::refusalText("vorla-window", commandLine.refusedArgument).c_str(), stderr);
       return 2;
     case vorla::CommandLine::Request::dialogue:
       break;

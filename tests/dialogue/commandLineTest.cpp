@@ -82,7 +82,7 @@ TEST(CommandLineTextTest, HelpShowsEveryMessage) {
     EXPECT_NE(help.find(start), std::string_view::npos) << start;
   }
   EXPECT_TRUE(writeErrorMessage(EIO).starts_with("vorla: write error: "));
-  EXPECT_TRUE(refusalText("x").starts_with("vorla: unexpected argument '"));
+  EXPECT_TRUE(refusalText("vorla", "x").starts_with("vorla: unexpected argument '"));
 }
 
 TEST(CommandLineTextTest, SaysWhatTheProgramIsAndWhatWasRefused) {
@@ -90,7 +90,8 @@ TEST(CommandLineTextTest, SaysWhatTheProgramIsAndWhatWasRefused) {
   EXPECT_NE(helpText().find("standard input"), std::string_view::npos);
   EXPECT_NE(helpText().find("Exit status:"), std::string_view::npos);
   EXPECT_EQ(versionText(), "vorla " VORLA_VERSION "\n");
-  EXPECT_EQ(refusalText("feet"), "vorla: unexpected argument 'feet'\nTry 'vorla --help'.\n");
+  EXPECT_EQ(refusalText("vorla", "feet"),
+            "vorla: unexpected argument 'feet'\nTry 'vorla --help'.\n");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ NUMBER = "textconv/console/numberScanner.cpp"
 DECIMAL = "textconv/numberText/decimalToDouble.cpp"
 DECIMAL_HEADER = "textconv/numberText/decimalToDouble.hpp"
 WORD = "textconv/console/wordScanner.cpp"
+UTF8 = "textconv/console/utf8Sequence.hpp"
 CHARACTERS = "textconv/console/answerCharacters.hpp"
 INPUT_HEADER = "textconv/console/lookAheadInput.hpp"
 INPUT = "textconv/console/lookAheadInput.cpp"
@@ -542,7 +543,7 @@ MUTANTS = [
 
     # The console's output.
     ("terminal output gathered", OUTPUT_HEADER,
-     "if (!watched_ && error_ == 0 &&", "if (error_ == 0 &&"),
+     "if (!watched() && error_ == 0 &&", "if (error_ == 0 &&"),
     ("output buffer of 64 bytes", OUTPUT_HEADER,
      "capacity = 64 * 1024;", "capacity = 64;"),
     # Survives, no fault: a buffer is written out one byte before it is full; the same bytes.
@@ -550,15 +551,15 @@ MUTANTS = [
      "if (capacity - used_ < size) flush();", "if (capacity - used_ <= size) flush();"),
     ("room beyond the buffer", OUTPUT_HEADER, "    if (capacity - used_ < size) flush();\n", ""),
     ("a terminal's line made in place gathered", OUTPUT_HEADER,
-     "if (watched_ || error_ != 0) afterWatchedWrite", "if (error_ != 0) afterWatchedWrite"),
+     "if (watched() || error_ != 0) afterWatchedWrite", "if (error_ != 0) afterWatchedWrite"),
     # Survives, no fault: after a failed write nothing more is written, kept or not.
     ("a line made in place after a failed write kept", OUTPUT_HEADER,
-     "if (watched_ || error_ != 0) afterWatchedWrite", "if (watched_) afterWatchedWrite"),
+     "if (watched() || error_ != 0) afterWatchedWrite", "if (watched()) afterWatchedWrite"),
     ("a line made in place times its wait from an earlier gathering", OUTPUT_HEADER,
      "const bool gatheringStarts = used_ == 0;\n    used_ =",
      "const bool gatheringStarts = false;\n    used_ ="),
     ("terminal not shown each write", OUTPUT,
-     "  if (watched_) afterWatchedWrite(gatheringStarts);\n", ""),
+     "  if (watched()) afterWatchedWrite(gatheringStarts);\n", ""),
     ("a console's output shown each write", OUTPUT,
      "if (showing_ != Showing::inTimelyBlocks || error_ != 0) {",
      "if (showing_ != Showing::inBlocks || error_ != 0) {"),
@@ -610,16 +611,17 @@ MUTANTS = [
 
     # The messages.
     ("a quote in an answer not escaped", MESSAGE,
-     "if (character == '\\\\' || character == '\\'') text += '\\\\';",
-     "if (character == '\\\\') text += '\\\\';"),
+     "if (character.value == '\\\\' || character.value == '\\'') text += '\\\\';",
+     "if (character.value == '\\\\') text += '\\\\';"),
     ("C1 controls shown as they are", MESSAGE,
      "character < 0x20 || (character >= 0x7F && character < 0xA0)",
      "character < 0x20 || character == 0x7F"),
     ("a character that the cut split shown escaped", MESSAGE,
-     "      if (answer.cut && start.length != 0 && at + length == answer.size) break;\n", ""),
-    ("an overlong form shown as a character", MESSAGE,
-     "continuesSequence(start, length, byteAt(at + length))",
-     "(byteAt(at + length) & 0xC0) == 0x80"),
+     "      if (answer.cut && character.startsSequence && at + character.length == answer.size) break;\n",
+     ""),
+    ("an overlong form shown as a character", UTF8,
+     "continuesSequence(start, character.length, byteAt(character.length))",
+     "(byteAt(character.length) & 0xC0) == 0x80"),
 
     # The wiring of the console.
     ("output shown at once where the input is a terminal", MAIN,

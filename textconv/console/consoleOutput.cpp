@@ -40,7 +40,7 @@ void ConsoleOutput::writeWithFlush(std::string_view text) {
   const bool gatheringStarts = used_ == 0;
   std::memcpy(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();
-  if (watched_) afterWatchedWrite(gatheringStarts);
+  if (watched()) afterWatchedWrite(gatheringStarts);
 }
 
 void ConsoleOutput::afterWatchedWrite(bool gatheringStarts) {

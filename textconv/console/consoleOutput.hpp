@@ -51,13 +51,13 @@ class ConsoleOutput {
   ConsoleOutput(OutputSink& sink, bool showAtOnce)
       : ConsoleOutput(sink, showAtOnce ? Showing::eachWrite : Showing::inBlocks) {}
   ConsoleOutput(OutputSink& sink, Showing showing, OutputClock& clock = OutputClock::steady())
-      : sink_(sink), clock_(clock), showing_(showing), watched_(showing != Showing::inBlocks) {}
+      : sink_(sink), clock_(clock), showing_(showing) {}
   ConsoleOutput(const ConsoleOutput&) = delete;
   ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
   // After a failed write, nothing more is written.
   void write(std::string_view text) {
-    if (!watched_ && error_ == 0 && text.size() <= capacity - used_) {
+    if (!watched() && error_ == 0 && text.size() <= capacity - used_) {
       std::memcpy(buffer_.data() + used_, text.data(), text.size());
       used_ += text.size();
       return;
@@ -77,7 +77,7 @@ class ConsoleOutput {
     VORLA_PRECONDITION(end >= buffer_.data() + used_ && end <= buffer_.data() + capacity);
     const bool gatheringStarts = used_ == 0;
     used_ = static_cast<std::size_t>(end - buffer_.data());
-    if (watched_ || error_ != 0) afterWatchedWrite(gatheringStarts);
+    if (watched() || error_ != 0) afterWatchedWrite(gatheringStarts);
   }
   // Returns false once a write has failed.
   bool flush();
@@ -89,6 +89,8 @@ class ConsoleOutput {
  private:
   static constexpr std::size_t capacity = 64 * 1024;
 
+  // Each write is looked at as it comes: all but inBlocks.
+  [[nodiscard]] bool watched() const { return showing_ != Showing::inBlocks; }
   // A write that needs a flush before or after it.
   void writeWithFlush(std::string_view text);
   // After a write that gathered its text, where each write is looked at, or after a failure
@@ -99,7 +101,6 @@ class ConsoleOutput {
   OutputSink& sink_;
   OutputClock& clock_;
   Showing showing_;
-  bool watched_;                     // not inBlocks: each write is looked at
   std::uint64_t gatheredSince_ = 0;  // when the first byte now gathered came, inTimelyBlocks
   int error_ = 0;
   std::size_t used_ = 0;

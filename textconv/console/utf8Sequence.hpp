@@ -34,4 +34,30 @@ constexpr bool continuesSequence(const SequenceStart& start, std::size_t positio
   return byte >= (position == 1 ? start.low : 0x80) && byte <= (position == 1 ? start.high : 0xBF);
 }
 
+// The sequence at the front of the size bytes byteAt(0), byteAt(1), ...: its character and the
+// bytes it takes where all of it is there and valid; otherwise the bytes of its longest valid
+// start (at least one), and whether the first byte starts a sequence at all.
+struct Utf8Character {
+  char32_t value = 0;
+  std::size_t length = 0;
+  bool complete = false;
+  bool startsSequence = false;
+};
+
+template <typename ByteAt>
+constexpr Utf8Character decodeUtf8(ByteAt byteAt, std::size_t size) {
+  const unsigned char first = byteAt(std::size_t{0});
+  const SequenceStart start = sequenceStart(first);
+  // The lead byte's own bits: all of an ASCII byte, fewer the longer its sequence.
+  const unsigned lead = start.length == 1 ? first : first & (0x7Fu >> start.length);
+  Utf8Character character{lead, 1, false, start.length != 0};
+  while (character.length < start.length && character.length < size &&
+         continuesSequence(start, character.length, byteAt(character.length))) {
+    character.value = character.value << 6 | (byteAt(character.length) & 0x3F);
+    ++character.length;
+  }
+  character.complete = start.length != 0 && character.length == start.length;
+  return character;
+}
+
 }  // namespace vorla

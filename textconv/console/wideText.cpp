@@ -97,38 +97,26 @@ std::size_t ShownTextEncoder::encode(std::string_view bytes, char16_t* out) {
   char16_t* next = out;
   std::size_t at = 0;
   while (at < total) {
-    const unsigned char first = byteAt(at);
-    const SequenceStart start = sequenceStart(first);
-    if (start.length == 1) {
-      *next++ = first;
-      ++at;
-      continue;
-    }
-    char32_t character = first & (0x7F >> start.length);
-    std::size_t taken = 1;
-    for (; taken < start.length && at + taken < total; ++taken) {
-      const unsigned char byte = byteAt(at + taken);
-      if (!continuesSequence(start, taken, byte)) break;
-      character = character << 6 | (byte & 0x3F);
-    }
-    if (start.length != 0 && taken == start.length) {
-      if (character < 0x10000) {
-        *next++ = static_cast<char16_t>(character);
+    const Utf8Character character =
+        decodeUtf8([&](std::size_t i) { return byteAt(at + i); }, total - at);
+    if (character.complete) {
+      if (character.value < 0x10000) {
+        *next++ = static_cast<char16_t>(character.value);
       } else {
-        *next++ = static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
-        *next++ = static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+        *next++ = static_cast<char16_t>(0xD800 + ((character.value - 0x10000) >> 10));
+        *next++ = static_cast<char16_t>(0xDC00 + (character.value & 0x3FF));
       }
-    } else if (start.length != 0 && at + taken == total) {
+    } else if (character.startsSequence && at + character.length == total) {
       // Cut off by the end of the write: the rest may come with the next one.
       std::array<unsigned char, 3> cut{};
-      for (std::size_t i = 0; i < taken; ++i) cut[i] = byteAt(at + i);
+      for (std::size_t i = 0; i < character.length; ++i) cut[i] = byteAt(at + i);
       held_ = cut;
-      heldSize_ = taken;
+      heldSize_ = character.length;
       return static_cast<std::size_t>(next - out);
     } else {
       *next++ = replacement;
     }
-    at += taken;
+    at += character.length;
   }
   heldSize_ = 0;
   return static_cast<std::size_t>(next - out);

@@ -17,9 +17,8 @@
 #include <string_view>
 #include <utility>
 
-#include "textconv/contract/precondition.hpp"
-
 #include "textconv/console/fileConsole.hpp"
+#include "textconv/contract/precondition.hpp"
 
 namespace vorla {
 namespace {
@@ -55,12 +54,11 @@ int errnoOf(DWORD error) {
 constexpr std::size_t pieceUnits = 4096;
 
 // Reads what a pipe or a file has, up to capacity bytes. A pipe whose writer has gone fails with
-// ERROR_BROKEN_PIPE: that, and any other failure, is the end of the input (0).
+// ERROR_BROKEN_PIPE: that is the end of the input; any other failure is a read error.
 SourceRead readFrom(HANDLE handle, char* buffer, std::size_t capacity) {
   DWORD size = 0;
   const DWORD most = static_cast<DWORD>(std::min<std::size_t>(capacity, 1 << 30));
   if (::ReadFile(handle, buffer, most, &size, nullptr) != 0) return {size, 0};
-  // A pipe whose writer has gone fails with ERROR_BROKEN_PIPE: the end of the input.
   const DWORD error = ::GetLastError();
   if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
   return {0, errnoOf(error)};
