@@ -12,7 +12,8 @@ find_program(RSVG_CONVERT_EXECUTABLE rsvg-convert)
 find_program(ICOTOOL_EXECUTABLE icotool)
 set(VORLA_ICON_RESOURCE "")
 set(VORLA_ICON "")
-set(resourceFiles ${PROJECT_BINARY_DIR}/vorla.exe.manifest)
+set(VORLA_MANIFEST ${PROJECT_BINARY_DIR}/vorla.exe.manifest)
+set(resourceFiles ${VORLA_MANIFEST})
 if(RSVG_CONVERT_EXECUTABLE AND ICOTOOL_EXECUTABLE)
   set(svg ${PROJECT_SOURCE_DIR}/window/desktop/vorla-window.svg)
   set(VORLA_ICON ${PROJECT_BINARY_DIR}/vorla.ico)
@@ -37,7 +38,6 @@ else()
   vorla_left_out("vorla.exe's icon" "rsvg-convert or icotool not found: librsvg2-bin icoutils")
 endif()
 
-set(VORLA_MANIFEST ${PROJECT_BINARY_DIR}/vorla.exe.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vorla.exe.manifest.in ${VORLA_MANIFEST}
                @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vorla.rc.in ${PROJECT_BINARY_DIR}/vorla.rc
