@@ -27,7 +27,7 @@ SOURCE = pathlib.Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(SOURCE / "tests" / "window"))
 from xdesktop import read_line  # noqa: E402
 
-LAUNCHER = SOURCE / "cmake" / "runUnderWine.sh"
+LAUNCHER = SOURCE / "cmake" / "scripts" / "runUnderWine.sh"
 
 
 def windows_path(path):

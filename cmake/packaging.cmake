@@ -24,8 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plain install leaves the pages as written and has neither.
 set(CPACK_VORLA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(CPACK_VORLA_STRIP ${CMAKE_STRIP})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compressManualPages.cmake
-                            ${CMAKE_CURRENT_LIST_DIR}/debianPackageFiles.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scripts/compressManualPages.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/scripts/debianPackageFiles.cmake)
 
 # One package for each install component: vorla, and vorla-window where it is built.
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -1,6 +1,7 @@
 """The ZIP for Windows as `cpack -G ZIP` makes it in a Windows build (see
-cmake/x86_64-w64-mingw32.cmake): one folder that holds vorla.exe, linked statically, and the
-texts on running it and on its licence, with Windows' line ends; its program runs under wine.
+cmake/toolchains/x86_64-w64-mingw32.cmake): one folder that holds vorla.exe, linked statically,
+and the texts on running it and on its licence, with Windows' line ends; its program runs under
+wine.
 
     windowsZipTest.py WINDOWS_BUILD_DIRECTORY
 
@@ -64,7 +65,7 @@ class WindowsZipTest(unittest.TestCase):
             self.assertEqual(readme.readline(), f"vorla {VERSION} for 64-bit Windows\r\n".encode())
 
     def test_the_program_runs(self):
-        run = subprocess.run([os.path.join(SOURCE, "cmake", "runUnderWine.sh"),
+        run = subprocess.run([os.path.join(SOURCE, "cmake", "scripts", "runUnderWine.sh"),
                               shutil.which("wine"), os.path.join(BUILD, "wine"), self.program,
                               "--version"], capture_output=True, timeout=120)
         self.assertEqual((run.stdout.split(b"\n")[0], run.stderr, run.returncode),

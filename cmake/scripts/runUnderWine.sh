@@ -1,6 +1,6 @@
 #!/bin/sh
-# The emulator of the Windows cross build (cmake/x86_64-w64-mingw32.cmake): runs a Windows
-# program under wine, in a wine prefix of the build's own, which it makes on first use.
+# The emulator of the Windows cross build (cmake/toolchains/x86_64-w64-mingw32.cmake): runs a
+# Windows program under wine, in a wine prefix of the build's own, which it makes on first use.
 #
 #   runUnderWine.sh WINE PREFIX PROGRAM [ARGUMENTS...]
 #   runUnderWine.sh WINE PREFIX --start-server

@@ -1,7 +1,7 @@
 # Cross build for 32-bit ARM Linux (ARMv7, hard float) with Debian's arm-linux-gnueabihf
 # compilers, run under qemu-user:
 #
-#   cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/arm-linux-gnueabihf.cmake
+#   cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake
 set(VORLA_CROSS_PROCESSOR arm)
 set(VORLA_CROSS_TRIPLE arm-linux-gnueabihf)
 set(VORLA_QEMU qemu-arm)

@@ -1,5 +1,5 @@
-# A Linux target of cmake/crossToolchain.cmake, its programs run under qemu-user: the including
-# file sets VORLA_CROSS_PROCESSOR, VORLA_CROSS_TRIPLE and VORLA_QEMU, the name of qemu's
+# A Linux target of crossToolchain.cmake, its programs run under qemu-user: the including file
+# sets VORLA_CROSS_PROCESSOR, VORLA_CROSS_TRIPLE and VORLA_QEMU, the name of qemu's
 # program for the target.
 set(VORLA_CROSS_SYSTEM Linux)
 set(VORLA_CROSS_EMULATOR ${VORLA_QEMU} ${VORLA_QEMU}-static)

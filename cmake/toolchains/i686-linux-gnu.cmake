@@ -1,6 +1,6 @@
 # Cross build for 32-bit x86 Linux with Debian's i686-linux-gnu compilers, run under qemu-user:
 #
-#   cmake -S . -B build-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake
+#   cmake -S . -B build-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake
 #
 # The project's CMakeLists.txt itself chooses SSE2 for the double arithmetic on this target.
 set(VORLA_CROSS_PROCESSOR i686)

@@ -1,7 +1,7 @@
 # The program for the web page: WebAssembly (wasm32) on WASI, built with Debian's clang 19
 # against its wasi-libc and libc++ for wasm32; web/ makes the page of it.
 #
-#   cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake
+#   cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-wasi.cmake
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
