@@ -270,7 +270,7 @@ test("a chart of two million lines: the page answers and scrolls while it runs, 
   await context.close();
 });
 
-// Serves the page's folder as the README says, with python3 -m http.server, on a free port of
+// Serves the page's folder as doc/webPage.md says, with python3 -m http.server, on a free port of
 // this machine's loopback address.
 async function servePage() {
   const server = spawn(process.env.VORLA_PYTHON || "python3",
