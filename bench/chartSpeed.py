@@ -12,11 +12,21 @@ going to /dev/null:
 The runs are paired: each pair runs vorla and the peer one after the other (the order
 alternating from pair to pair), so that both meet the machine in the same state, and the
 figure of a case is the median over its pairs of the ratio of their CPU times (user and
-system). A pair of the start-up case is a batch of runs of each program. Then the peak memory
-of each program on a short and on a long chart, read while it waits for its closing word. Not a
-test: the times are those of this machine at this moment.
+system). A pair of the start-up case is a batch of runs of each program. Then a long chart
+(20,000,000 lines from 1 by default) beside `cat` writing the same bytes from the page cache
+into /dev/null, paired the same way, and the peak memory of each program on a short and on a
+long chart, read while it waits for its closing word. Not a test: the times are those of this
+machine at this moment.
 
-    python3 bench/chartSpeed.py [path/to/vorla] [--against OTHER_VORLA] [--pairs N]
+    python3 bench/chartSpeed.py [path/to/vorla] [--against OTHER_VORLA | --commit REV]
+                                [--pairs N] [--cat-lines N]
+
+--commit builds vorla as it is at another commit (a tag, a branch, a hash: anything git takes)
+in a temporary worktree beside this tree, and times it beside this tree's build in alternation,
+as --against does with a build made by hand. Run it against the commit before yours, before any
+change to the chart's loop or to the number text lands:
+
+    python3 bench/chartSpeed.py build/vorla --commit main
 
 To compare with the long-double version (commit 5084c69), build that one beside this one:
 
@@ -29,6 +39,7 @@ import argparse
 import hashlib
 import os
 import pathlib
+import shutil
 import statistics
 import subprocess
 import sys
@@ -78,6 +89,8 @@ CASES = [
     ("exponent notation", "100000000", "102000000", 1, 0.06),
     ("start-up", "1", "3", 20, 1.2),
 ]
+# The goal for a long chart: vorla / cat writing the same bytes.
+CAT_GOAL = 4.0
 
 
 def answers(low, high):
@@ -92,14 +105,38 @@ def build_peer(directory):
     return str(binary)
 
 
+SOURCE = pathlib.Path(__file__).resolve().parents[1]
+
+
+def build_commit(revision, directory):
+    """vorla as it is at revision, built in a worktree of its own under directory."""
+    tree = directory / "other-tree"
+    subprocess.run(["git", "-C", str(SOURCE), "worktree", "add", "--detach", "--quiet",
+                    str(tree), revision], check=True)
+    build = tree / "build"
+    quiet = {"stdout": subprocess.DEVNULL, "check": True}
+    subprocess.run(["cmake", "-S", str(tree), "-B", str(build), "-DBUILD_TESTING=OFF",
+                    "-DCMAKE_BUILD_TYPE=Release"], **quiet)
+    subprocess.run(["cmake", "--build", str(build), "--target", "vorla",
+                    f"-j{os.cpu_count() or 1}"], **quiet)
+    return str(build / "vorla")
+
+
+def remove_worktree(tree):
+    subprocess.run(["git", "-C", str(SOURCE), "worktree", "remove", "--force", str(tree)],
+                   check=False)
+
+
 def cpu_seconds(program, answer_file):
-    """The CPU time, user and system, of one run with its output discarded."""
-    with open(answer_file, "rb") as stdin:
-        child = subprocess.Popen([program], stdin=stdin, stdout=subprocess.DEVNULL)
+    """The CPU time, user and system, of one run with its output discarded. program is a
+    program's path, run with answer_file as its input, or a command, given its input itself."""
+    command = [program] if isinstance(program, str) else program
+    with open(answer_file if isinstance(program, str) else os.devnull, "rb") as stdin:
+        child = subprocess.Popen(command, stdin=stdin, stdout=subprocess.DEVNULL)
     _, status, usage = os.wait4(child.pid, 0)
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
-        raise SystemExit(f"{program} ended with status {child.returncode}")
+        raise SystemExit(f"{command[0]} ended with status {child.returncode}")
     return usage.ru_utime + usage.ru_stime
 
 
@@ -158,49 +195,91 @@ def paired_ratios(first, second, answer_file, runs, pairs):
             order.reverse()
         batch = {}
         for program, times in order:
-            batch[program] = sum(cpu_seconds(program, answer_file) for _ in range(runs))
-            times.append(batch[program] / runs)
-        ratios.append(batch[first] / batch[second])
+            batch[id(program)] = sum(cpu_seconds(program, answer_file) for _ in range(runs))
+            times.append(batch[id(program)] / runs)
+        ratios.append(batch[id(first)] / batch[id(second)])
     return (statistics.median(ratios), statistics.median(first_times),
             statistics.median(second_times))
+
+
+def chart_beside_cat(vorla, directory, lines, pairs):
+    """The ratio of vorla's CPU time on a chart of lines lines to that of cat writing the same
+    bytes from the page cache into /dev/null, and the two times. The chart is written to a
+    file once, its length bounded by the lines asked for, where the disk has room for it."""
+    answer_file = directory / "long-answers"
+    answer_file.write_bytes(answers(1, lines))
+    chart = directory / "long-chart"
+    # A line of such a chart takes at most 100 bytes.
+    if shutil.disk_usage(directory).free < 2 * 100 * lines:
+        print(f"no room in {directory} for a chart of {lines} lines; left out")
+        return None
+    with open(answer_file, "rb") as stdin, open(chart, "wb") as out:
+        subprocess.run([vorla], stdin=stdin, stdout=out, check=True)
+    size = chart.stat().st_size
+    cat = ["cat", str(chart)]
+    cpu_seconds(cat, answer_file)  # into the page cache
+    ratio, mine, theirs = paired_ratios(vorla, cat, answer_file, 1, pairs)
+    chart.unlink()
+    return ratio, mine, theirs, size
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("vorla", nargs="?", default="build/vorla")
-    parser.add_argument("--against", metavar="OTHER_VORLA",
-                        help="another build of vorla, timed beside the first")
+    other = parser.add_mutually_exclusive_group()
+    other.add_argument("--against", metavar="OTHER_VORLA",
+                       help="another build of vorla, timed beside the first")
+    other.add_argument("--commit", metavar="REV",
+                       help="build vorla at another commit and time it beside the first")
     parser.add_argument("--pairs", type=int, default=11, help="pairs of runs of each case")
+    parser.add_argument("--cat-lines", type=int, default=20_000_000,
+                        help="lines of the chart timed beside cat (0: leave it out)")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as work:
         directory = pathlib.Path(work)
-        vorla = os.path.abspath(args.vorla)
-        peer = build_peer(directory)
-        others = [("printf peer", peer)]
-        if args.against:
-            others.append(("other vorla", os.path.abspath(args.against)))
+        try:
+            run(args, directory)
+        finally:
+            if (directory / "other-tree").exists():
+                remove_worktree(directory / "other-tree")
 
-        print(f"CPU: {cpu_model()}; {args.pairs} pairs of runs a case; CPU times, medians")
-        print(f"{'case':<20}{'against':<13}{'vorla ms':>10}{'other ms':>10}{'ratio':>8}"
-              f"{'goal':>7}")
-        for name, low, high, runs, goal in CASES:
-            answer_file = directory / "answers"
-            answer_file.write_bytes(answers(low, high))
-            for other_name, other in others:
-                if other_name == "other vorla":
-                    same = output_digest(vorla, answer_file) == output_digest(other, answer_file)
-                    if not same:
-                        print(f"{name}: the two vorla builds write DIFFERENT output")
-                ratio, mine, theirs = paired_ratios(vorla, other, answer_file, runs, args.pairs)
-                shown_goal = f"{goal:>7.2f}" if other_name == "printf peer" else ""
-                print(f"{name:<20}{other_name:<13}{mine * 1e3:>10.2f}{theirs * 1e3:>10.2f}"
-                      f"{ratio:>8.3f}{shown_goal}")
 
-        sizes = (10_000, 2_000_000)
-        print(f"peak memory (VmHWM, KiB) {'':<3}" + "".join(f"{n:>10}" for n in sizes))
-        for name, program in [("vorla", vorla)] + others:
-            print(f"{name:<28}" + "".join(f"{peak_memory_kib(program, n):>10}" for n in sizes))
+def run(args, directory):
+    vorla = os.path.abspath(args.vorla)
+    others = [("printf peer", build_peer(directory))]
+    if args.against:
+        others.append(("other vorla", os.path.abspath(args.against)))
+    if args.commit:
+        others.append((args.commit[:12], build_commit(args.commit, directory)))
+
+    print(f"CPU: {cpu_model()}; {args.pairs} pairs of runs a case; CPU times, medians")
+    print(f"{'case':<20}{'against':<13}{'vorla ms':>10}{'other ms':>10}{'ratio':>8}"
+          f"{'goal':>7}")
+    for name, low, high, runs, goal in CASES:
+        answer_file = directory / "answers"
+        answer_file.write_bytes(answers(low, high))
+        for other_name, other in others:
+            peer = other_name == "printf peer"
+            if not peer and output_digest(vorla, answer_file) != output_digest(other, answer_file):
+                print(f"{name}: the two vorla builds write DIFFERENT output")
+            ratio, mine, theirs = paired_ratios(vorla, other, answer_file, runs, args.pairs)
+            shown_goal = f"{goal:>7.2f}" if peer else ""
+            print(f"{name:<20}{other_name:<13}{mine * 1e3:>10.2f}{theirs * 1e3:>10.2f}"
+                  f"{ratio:>8.3f}{shown_goal}")
+
+    if args.cat_lines > 0:
+        beside_cat = chart_beside_cat(vorla, directory, args.cat_lines, args.pairs)
+        if beside_cat:
+            ratio, mine, theirs, size = beside_cat
+            name = f"{args.cat_lines:,} lines"
+            print(f"{name:<20}{'cat':<13}{mine * 1e3:>10.2f}{theirs * 1e3:>10.2f}{ratio:>8.3f}"
+                  f"{CAT_GOAL:>7.2f}   ({size:,} bytes)")
+
+    sizes = (10_000, 2_000_000)
+    print(f"peak memory (VmHWM, KiB) {'':<3}" + "".join(f"{n:>10}" for n in sizes))
+    for name, program in [("vorla", vorla)] + others:
+        print(f"{name:<28}" + "".join(f"{peak_memory_kib(program, n):>10}" for n in sizes))
 
 
 if __name__ == "__main__":
