@@ -15,11 +15,11 @@
 #include "textconv/console/consoleOutput.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/numberText/countingText.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
 #include "textconv/numberText/extended/extended.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/mantissaDigits.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/scaling/mantissaDigits.hpp"
 
 namespace vorla {
 

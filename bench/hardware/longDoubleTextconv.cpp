@@ -3,7 +3,7 @@
 // measure the two side by side. Two things make it so:
 //  - bench/CMakeLists.txt puts this folder first on the include path of this file alone, so
 //    that the sources' "textconv/numberText/extended/extended.hpp" and
-//    "textconv/numberText/format/mantissaDigits.hpp" are the long-double ones of this folder;
+//    "textconv/numberText/scaling/mantissaDigits.hpp" are the long-double ones of this folder;
 //  - the namespace vorla is renamed here, so that both versions link into one program.
 #define vorla vorlaHardware
 
@@ -13,9 +13,9 @@
 #include "textconv/console/wordScanner.cpp"
 #include "textconv/numberText/countingText.cpp"
 #include "textconv/numberText/decimalToDouble.cpp"
-#include "textconv/numberText/format/digitsText.cpp"
-#include "textconv/numberText/format/scaledDigits.cpp"
-#include "textconv/numberText/formatByScaling.cpp"
 #include "textconv/numberText/formatReal.cpp"
+#include "textconv/numberText/scaling/formatRealByScaling.cpp"
+#include "textconv/numberText/scaling/scalingDigits.cpp"
+#include "textconv/numberText/text/digitsText.cpp"
 
 #include "extendedCases.cpp"

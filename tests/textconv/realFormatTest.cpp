@@ -1,6 +1,6 @@
 #include "textconv/realFormat.hpp"
 
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <limits>
 
-#include "textconv/numberText/extended/doubleEncoding.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
-#include "textconv/numberText/format/notation.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/rules/notation.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
 
 namespace vorla {
 namespace {

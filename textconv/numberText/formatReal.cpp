@@ -1,7 +1,7 @@
 #include "textconv/numberText/formatReal.hpp"
 
-#include "textconv/numberText/format/signText.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 

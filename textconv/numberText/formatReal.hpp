@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/formatDigits.hpp"
-#include "textconv/numberText/format/signText.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/extended/doubleEncoding.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
 #include "textconv/numberText/extended/encoding.hpp"
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/rounding.hpp"

@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/exactDigits.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 
 #include "support/differential.hpp"
 #include "support/x87Oracle.hpp"
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/settledDecimalExponent.hpp"
-#include "textconv/numberText/format/signText.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/exact/settledDecimalExponent.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 namespace {

@@ -1,11 +1,11 @@
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
 
 #include <cmath>
 #include <cstring>
 
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/scaledDigits.hpp"
-#include "textconv/numberText/format/signText.hpp"
+#include "textconv/numberText/scaling/scalingDigits.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 namespace {

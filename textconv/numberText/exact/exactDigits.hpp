@@ -11,15 +11,15 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/extended/doubleEncoding.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
-#include "textconv/numberText/format/decimalExponent.hpp"
-#include "textconv/numberText/format/formatDigits.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
-#include "textconv/numberText/format/notation.hpp"
-#include "textconv/numberText/format/roundingHalves.hpp"
-#include "textconv/numberText/format/settledDecimalExponent.hpp"
-#include "textconv/numberText/format/truncatedPowersOfTen.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
+#include "textconv/numberText/exact/settledDecimalExponent.hpp"
+#include "textconv/numberText/exact/truncatedPowersOfTen.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
+#include "textconv/numberText/rules/notation.hpp"
+#include "textconv/numberText/rules/roundingHalves.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
 
 // Why the exact digits are the extended algorithm's digits. Steps are those of the extended
 // algorithm (scaledDigits.hpp); the bounds are the constants of exactDigitsProof below, whose

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/extended/fixedPoint.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
 
 namespace vorla {
 

@@ -13,10 +13,10 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/extended/doubleEncoding.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/extended/powerOfTen.hpp"
-#include "textconv/numberText/format/decimalExponent.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
 
 namespace vorla {
 namespace settledExponent {

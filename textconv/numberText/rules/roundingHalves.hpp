@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "textconv/numberText/format/notation.hpp"
+#include "textconv/numberText/rules/notation.hpp"
 
 namespace vorla {
 

@@ -14,7 +14,7 @@
 // This header does steps 2 to 6, and stops at the digits.
 #pragma once
 
-#include "textconv/numberText/format/formatDigits.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
 
 namespace vorla {
 

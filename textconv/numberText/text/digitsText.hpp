@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "textconv/numberText/format/formatDigits.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/mantissaDigits.hpp"
+#include "textconv/numberText/scaling/mantissaDigits.hpp"
 
 #include <gtest/gtest.h>
 
