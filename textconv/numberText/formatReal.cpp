@@ -6,7 +6,7 @@
 namespace vorla {
 
 char* formatReal(double value, char* first) {
-  return formatReal(realDigitsOf(value), first);
+  return formatRealDigits(realDigitsOf(value), first);
 }
 
 std::string formatReal(double value) {
