@@ -159,7 +159,7 @@ void formatAllBinades(benchmark::State& state) {
   benchdata::formatAllBinades(state, formatInto);
 }
 
-// The extended algorithm alone, as formatReal takes it near rounding boundaries.
+// The scaling algorithm alone, as formatReal takes it near rounding boundaries.
 char* scalingInto(double value, char* text) {
   return formatRealByScaling(value, text);
 }
@@ -182,7 +182,7 @@ void countingChart(benchmark::State& state) {
   }
 }
 
-// How often a chart's numbers are left to the extended algorithm: those whose exact digits are
+// How often a chart's numbers are left to the scaling algorithm: those whose exact digits are
 // undecided, of the left numbers (which the counting text steps from line to line, deciding
 // them as the exact digits do) and of the products. One iteration is a whole chart.
 void chartFallbacks(benchmark::State& state, double low, double high) {

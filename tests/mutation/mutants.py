@@ -207,7 +207,7 @@ MUTANTS = [
     ("mantissa from a quarter to a half taken as a fraction", DIGITS,
      "mantissa.binaryExponent() < -1", "mantissa.binaryExponent() < -2"),
 
-    # The number format: its notation, shared by the extended algorithm and the exact digits.
+    # The number format: its notation, shared by the scaling algorithm and the exact digits.
     # Does not build: the exact digits' bounds are checked at the notation's least rounding index.
     ("fixed notation from 0.001", NOTATION,
      "exponent >= lowestFixedExponent &&", "exponent > lowestFixedExponent &&"),
@@ -218,7 +218,7 @@ MUTANTS = [
     ("fixed notation rounded a place early", NOTATION,
      "? exponent + precision : precision;", "? exponent + precision - 1 : precision;"),
 
-    # The extended algorithm.
+    # The scaling algorithm.
     # Survives, no fault: the index is 6, or the exponent plus 6 for exponents -4 to 6.
     ("rounding index 20 left out", SCALED,
      "k > lastRoundingIndex) return;", "k >= lastRoundingIndex) return;"),
@@ -257,7 +257,7 @@ MUTANTS = [
      "writeDigitsText(real.digits, first);"),
     ("undecided digits written as they are", FORMAT_HEADER,
      "if (real.digits.decided) [[likely]]", "if (true) [[likely]]"),
-    # Survives, no fault: a negative value's exact digits are undecided, so the extended algorithm
+    # Survives, no fault: a negative value's exact digits are undecided, so the scaling algorithm
     # writes it; only slower. (The chart's products ask for theirs the same way.)
     ("exact digits of a negative value asked with its sign", FORMAT_HEADER,
      "exactDigits(std::fabs(value))}", "exactDigits(value)}"),
@@ -266,7 +266,7 @@ MUTANTS = [
     # The whole-number shortcut is gone: its slips (2^24 admitted, the halves bit shifted out, 10
     # counted as one digit) are made below, in the exact digits and the counting text.
 
-    # The rounding halves, of both the extended algorithm and the exact digits.
+    # The rounding halves, of both the scaling algorithm and the exact digits.
     ("rounding term for values from 10^6 ten times too large", HALVES, "5e-13,", "5e-12,"),
 
     # The exact digits.
@@ -290,7 +290,7 @@ MUTANTS = [
     ("one rounding fewer under the mantissa", EXACT,
      "roundingsWithRoundedPowers = largestScalingPower + 1;",
      "roundingsWithRoundedPowers = largestScalingPower;"),
-    # Survives, no fault: a wider margin leaves more values to the extended algorithm; only slower.
+    # Survives, no fault: a wider margin leaves more values to the scaling algorithm; only slower.
     ("rounded-power margin for exact powers too", EXACT,
      "(exactPower ? marginWithExactPowers : marginWithRoundedPowers)",
      "(exactPower ? marginWithRoundedPowers : marginWithRoundedPowers)"),

@@ -1,4 +1,4 @@
-// Step 6 of the extended algorithm (scaledDigits.hpp): the decimal digits of a mantissa below
+// Step 6 of the scaling algorithm (scalingDigits.hpp): the decimal digits of a mantissa below
 // 10, each taken as digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, every
 // product rounded to the format.
 #pragma once

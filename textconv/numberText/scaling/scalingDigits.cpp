@@ -62,7 +62,7 @@ void roundAt(Decimal& decimal, int k) {
 
 }  // namespace
 
-FormatDigits scaledDigits(double magnitude) {
+FormatDigits scalingDigits(double magnitude) {
   VORLA_PRECONDITION(std::isfinite(magnitude) && !std::signbit(magnitude));
   // Step 1: zero, of either sign, is a fixed "0".
   if (magnitude == 0) return {0, 0, true, true};
