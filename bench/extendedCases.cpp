@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "benchData.hpp"
+#include "support/extendedTruncation.hpp"
 #include "textconv/console/consoleOutput.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/numberText/countingText.hpp"
@@ -58,7 +59,7 @@ struct Operands {
       const int exponent = benchdata::estimatedDecimalExponent(doubles[i]);
       const Extended power = exactPowerOfTen(exponent);
       const Extended mantissa = value / power;
-      const std::int64_t digit = mantissa.truncateToInteger();
+      const std::int64_t digit = testSupport::truncateToInteger(mantissa);
       chart.push_back(value);
       mantissas.push_back(mantissa);
       belowTen.push_back(
@@ -134,11 +135,6 @@ void fromDouble(benchmark::State& state) {
 void fromInteger(benchmark::State& state) {
   const Operands& o = operands();
   eachOperand(state, [&o](std::size_t i) { return Extended::fromInteger(o.integers[i]); });
-}
-
-void truncate(benchmark::State& state) {
-  const Operands& o = operands();
-  eachOperand(state, [&o](std::size_t i) { return o.mantissas[i].truncateToInteger(); });
 }
 
 // The thirteen digits of a fixed text with seven integer digits, as the chart has them.
@@ -249,7 +245,6 @@ std::vector<benchdata::Case> benchCases() {
       {"toDouble", toDouble},
       {"fromDouble", fromDouble},
       {"fromInteger", fromInteger},
-      {"truncate", truncate},
       {"takeDigits13", takeThirteenDigits},
       {"formatReal/chart", formatChart},
       {"formatReal/allBinades", formatAllBinades},
