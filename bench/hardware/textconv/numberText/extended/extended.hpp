@@ -1,9 +1,9 @@
 // The extended format as the processor's own long double: how vorla computed before it did so
 // in integer arithmetic, kept only so that the benchmarks can measure the two side by side
-// (see longDoubleTextconv.cpp). The members match those of the program's Extended; the x87 unit
-// rounds every result once to 64 bits, ties to even, as that one does. The compiler folds
-// constant long-double arithmetic to the same bits, so tables built while compiling agree with
-// those of the program.
+// (bench/CMakeLists.txt builds the number text over it). The members match those of the
+// program's Extended; the x87 unit rounds every result once to 64 bits, ties to even, as that
+// one does. The compiler folds constant long-double arithmetic to the same bits, so tables
+// built while compiling agree with those of the program.
 #pragma once
 
 #include <cmath>
