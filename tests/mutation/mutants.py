@@ -280,6 +280,7 @@ MUTANTS = [
      "marginWithExactPowers = 192;", "marginWithExactPowers = 19;"),
     ("rounded-power margin a digit short", PROOF,
      "marginWithRoundedPowers = 8192;", "marginWithRoundedPowers = 819;"),
+    # Does not build: the proof checks the bound against the mantissas of every binade.
     ("mantissas taken below 20.1", PROOF,
      "largestMantissa = 20'160;", "largestMantissa = 20'100;"),
     # Survives: a smaller error term in the proof's own derivation leaves its inequalities true
@@ -295,6 +296,7 @@ MUTANTS = [
     ("rounded-power margin for exact powers too", EXACT,
      "(exactPower ? marginWithExactPowers : marginWithRoundedPowers)",
      "(exactPower ? marginWithRoundedPowers : marginWithRoundedPowers)"),
+    # Does not build: the proof checks that the margin covers the truncations.
     ("margin without the truncations' three units", PROOF,
      "marginUnscaled = truncations + 1;", "marginUnscaled = 0;"),
     # Does not build: the largest exact power is checked to be 27.

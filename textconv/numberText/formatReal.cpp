@@ -1,8 +1,5 @@
 #include "textconv/numberText/formatReal.hpp"
 
-#include "textconv/numberText/scaling/formatRealByScaling.hpp"
-#include "textconv/numberText/text/signText.hpp"
-
 namespace vorla {
 
 char* formatReal(double value, char* first) {
