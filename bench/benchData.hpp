@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textconv/numberText/format/decimalExponent.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
 
 namespace benchdata {
 

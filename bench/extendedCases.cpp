@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "benchData.hpp"
+#include "support/extendedTruncation.hpp"
 #include "textconv/console/consoleOutput.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/numberText/countingText.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
 #include "textconv/numberText/extended/extended.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/mantissaDigits.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/scaling/mantissaDigits.hpp"
 
 namespace vorla {
 
@@ -58,7 +59,7 @@ struct Operands {
       const int exponent = benchdata::estimatedDecimalExponent(doubles[i]);
       const Extended power = exactPowerOfTen(exponent);
       const Extended mantissa = value / power;
-      const std::int64_t digit = mantissa.truncateToInteger();
+      const std::int64_t digit = testSupport::truncateToInteger(mantissa);
       chart.push_back(value);
       mantissas.push_back(mantissa);
       belowTen.push_back(
@@ -136,11 +137,6 @@ void fromInteger(benchmark::State& state) {
   eachOperand(state, [&o](std::size_t i) { return Extended::fromInteger(o.integers[i]); });
 }
 
-void truncate(benchmark::State& state) {
-  const Operands& o = operands();
-  eachOperand(state, [&o](std::size_t i) { return o.mantissas[i].truncateToInteger(); });
-}
-
 // The thirteen digits of a fixed text with seven integer digits, as the chart has them.
 void takeThirteenDigits(benchmark::State& state) {
   const Operands& o = operands();
@@ -159,7 +155,7 @@ void formatAllBinades(benchmark::State& state) {
   benchdata::formatAllBinades(state, formatInto);
 }
 
-// The extended algorithm alone, as formatReal takes it near rounding boundaries.
+// The scaling algorithm alone, as formatReal takes it near rounding boundaries.
 char* scalingInto(double value, char* text) {
   return formatRealByScaling(value, text);
 }
@@ -182,7 +178,7 @@ void countingChart(benchmark::State& state) {
   }
 }
 
-// How often a chart's numbers are left to the extended algorithm: those whose exact digits are
+// How often a chart's numbers are left to the scaling algorithm: those whose exact digits are
 // undecided, of the left numbers (which the counting text steps from line to line, deciding
 // them as the exact digits do) and of the products. One iteration is a whole chart.
 void chartFallbacks(benchmark::State& state, double low, double high) {
@@ -249,7 +245,6 @@ std::vector<benchdata::Case> benchCases() {
       {"toDouble", toDouble},
       {"fromDouble", fromDouble},
       {"fromInteger", fromInteger},
-      {"truncate", truncate},
       {"takeDigits13", takeThirteenDigits},
       {"formatReal/chart", formatChart},
       {"formatReal/allBinades", formatAllBinades},

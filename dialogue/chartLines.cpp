@@ -38,7 +38,7 @@ void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit u
   char* next = left.write(value, line);
   next = append(next, unit);
   next = append(next, " = ");
-  next = formatReal(product, next);
+  next = formatRealDigits(product, next);
   next = append(next, "Vorla-");
   next = append(next, unit);
   next = append(next, "!\n");

@@ -49,7 +49,7 @@ class ChartLinesTest : public ::testing::TestWithParam<RangeCase> {};
 
 // Lines made in place, left numbers counted from the line before and products worked out a line
 // ahead write what writing each number afresh writes: across many output buffers, integer parts
-// that gain a digit, the switch to exponent notation, the products that the extended algorithm
+// that gain a digit, the switch to exponent notation, the products that the scaling algorithm
 // decides, and where the counting text is made afresh.
 TEST_P(ChartLinesTest, AreTheNumbersWrittenOneByOne) {
   const RangeCase& c = GetParam();

@@ -4,7 +4,7 @@ could make: a bound one off, a comparison that admits its edge, a tie that goes 
 a sticky bit or a guard forgotten. A comment marks each that survives because it changes
 nothing the program does, and says why."""
 
-WIDE = "textconv/numberText/extended/wideInteger.hpp"
+WIDE = "textconv/numberText/binary/wideInteger.hpp"
 ROUNDING = "textconv/numberText/extended/rounding.hpp"
 PACKING = "textconv/numberText/extended/packing.hpp"
 TYPE = "textconv/numberText/extended/type.hpp"
@@ -15,21 +15,22 @@ MULTIPLY = "textconv/numberText/extended/multiply.hpp"
 DIVIDE = "textconv/numberText/extended/divide.hpp"
 POWER = "textconv/numberText/extended/powerOfTen.hpp"
 FIXED_POINT = "textconv/numberText/extended/fixedPoint.hpp"
-DIGITS = "textconv/numberText/format/mantissaDigits.hpp"
-NOTATION = "textconv/numberText/format/notation.hpp"
-SCALED = "textconv/numberText/format/scaledDigits.cpp"
-TEXT = "textconv/numberText/format/digitsText.cpp"
-SIGN = "textconv/numberText/format/signText.hpp"
+DIGITS = "textconv/numberText/scaling/mantissaDigits.hpp"
+NOTATION = "textconv/numberText/rules/notation.hpp"
+SCALING = "textconv/numberText/scaling/scalingDigits.cpp"
+TEXT = "textconv/numberText/text/digitsText.cpp"
+SIGN = "textconv/numberText/text/signText.hpp"
 FORMAT = "textconv/numberText/formatReal.cpp"
 FORMAT_HEADER = "textconv/numberText/formatReal.hpp"
-HALVES = "textconv/numberText/format/roundingHalves.hpp"
-EXACT = "textconv/numberText/format/exactDigits.hpp"
-SETTLED = "textconv/numberText/format/settledDecimalExponent.hpp"
-TRUNCATED = "textconv/numberText/format/truncatedPowersOfTen.hpp"
-DIGIT_WORDS = "textconv/numberText/format/digitWords.hpp"
+HALVES = "textconv/numberText/rules/roundingHalves.hpp"
+EXACT = "textconv/numberText/exact/exactDigits.hpp"
+PROOF = "textconv/numberText/exact/exactDigitsProof.hpp"
+SETTLED = "textconv/numberText/exact/settledDecimalExponent.hpp"
+TRUNCATED = "textconv/numberText/exact/truncatedPowersOfTen.hpp"
+DIGIT_WORDS = "textconv/numberText/text/digitWords.hpp"
 COUNTING = "textconv/numberText/countingText.cpp"
 COUNTING_HEADER = "textconv/numberText/countingText.hpp"
-ESTIMATE = "textconv/numberText/format/decimalExponent.hpp"
+ESTIMATE = "textconv/numberText/rules/decimalExponent.hpp"
 NUMBER = "textconv/console/numberScanner.cpp"
 DECIMAL = "textconv/numberText/decimalToDouble.cpp"
 DECIMAL_HEADER = "textconv/numberText/decimalToDouble.hpp"
@@ -122,8 +123,8 @@ MUTANTS = [
     ("subnormal double rounded one place too high", CONVERSIONS,
      "narrowing + binary64::lowestNormalExponent - x.exponent",
      "narrowing - 1 + binary64::lowestNormalExponent - x.exponent"),
-    ("truncation admits 2^63 and above", CONVERSIONS,
-     "if (x.exponent >= 63) return indefinite;", "if (x.exponent > 63) return indefinite;"),
+    # Dropped: "truncation admits 2^63 and above": only the tests truncate, and their truncation
+    # is now theirs (tests/support/extendedTruncation.hpp), not the program's.
 
     # Comparison.
     ("equal magnitudes compare as greater", COMPARE,
@@ -207,7 +208,7 @@ MUTANTS = [
     ("mantissa from a quarter to a half taken as a fraction", DIGITS,
      "mantissa.binaryExponent() < -1", "mantissa.binaryExponent() < -2"),
 
-    # The number format: its notation, shared by the extended algorithm and the exact digits.
+    # The number format: its notation, shared by the scaling algorithm and the exact digits.
     # Does not build: the exact digits' bounds are checked at the notation's least rounding index.
     ("fixed notation from 0.001", NOTATION,
      "exponent >= lowestFixedExponent &&", "exponent > lowestFixedExponent &&"),
@@ -218,14 +219,14 @@ MUTANTS = [
     ("fixed notation rounded a place early", NOTATION,
      "? exponent + precision : precision;", "? exponent + precision - 1 : precision;"),
 
-    # The extended algorithm.
+    # The scaling algorithm.
     # Survives, no fault: the index is 6, or the exponent plus 6 for exponents -4 to 6.
-    ("rounding index 20 left out", SCALED,
+    ("rounding index 20 left out", SCALING,
      "k > lastRoundingIndex) return;", "k >= lastRoundingIndex) return;"),
     # Survives, no fault: only 1 itself scales to exactly 1, and is written "1" either way.
-    ("a mantissa of exactly 1 scaled up", SCALED,
+    ("a mantissa of exactly 1 scaled up", SCALING,
      "if (decimal.mantissa < one) {", "if (decimal.mantissa <= one) {"),
-    ("a rounded mantissa of exactly 10 kept", SCALED,
+    ("a rounded mantissa of exactly 10 kept", SCALING,
      "if (decimal.mantissa >= ten) {", "if (decimal.mantissa > ten) {"),
     ("no leading 0 below 1", TEXT, "if (n <= 0) {", "if (n < 0) {"),
     ("point kept with no decimals after it", TEXT,
@@ -257,7 +258,7 @@ MUTANTS = [
      "writeDigitsText(real.digits, first);"),
     ("undecided digits written as they are", FORMAT_HEADER,
      "if (real.digits.decided) [[likely]]", "if (true) [[likely]]"),
-    # Survives, no fault: a negative value's exact digits are undecided, so the extended algorithm
+    # Survives, no fault: a negative value's exact digits are undecided, so the scaling algorithm
     # writes it; only slower. (The chart's products ask for theirs the same way.)
     ("exact digits of a negative value asked with its sign", FORMAT_HEADER,
      "exactDigits(std::fabs(value))}", "exactDigits(value)}"),
@@ -266,7 +267,7 @@ MUTANTS = [
     # The whole-number shortcut is gone: its slips (2^24 admitted, the halves bit shifted out, 10
     # counted as one digit) are made below, in the exact digits and the counting text.
 
-    # The rounding halves, of both the extended algorithm and the exact digits.
+    # The rounding halves, of both the scaling algorithm and the exact digits.
     ("rounding term for values from 10^6 ten times too large", HALVES, "5e-13,", "5e-12,"),
 
     # The exact digits.
@@ -275,29 +276,31 @@ MUTANTS = [
     # The margins and the bounds they rest on: a margin below what the proof needs does not
     # build (the proof's static_asserts); one that it allows but the errors seen do not is caught
     # by the exact digits test's table of the values farthest rounded across a boundary.
-    ("exact-power margin a digit short", EXACT,
+    ("exact-power margin a digit short", PROOF,
      "marginWithExactPowers = 192;", "marginWithExactPowers = 19;"),
-    ("rounded-power margin a digit short", EXACT,
+    ("rounded-power margin a digit short", PROOF,
      "marginWithRoundedPowers = 8192;", "marginWithRoundedPowers = 819;"),
-    ("mantissas taken below 20.1", EXACT,
+    # Does not build: the proof checks the bound against the mantissas of every binade.
+    ("mantissas taken below 20.1", PROOF,
      "largestMantissa = 20'160;", "largestMantissa = 20'100;"),
     # Survives: a smaller error term in the proof's own derivation leaves its inequalities true
     # with less to spare; the compiler checks those inequalities, not how each term was derived,
     # and the errors seen stay far inside either margin. No value shows it.
-    ("the rounding add's error halved", EXACT,
+    ("the rounding add's error halved", PROOF,
      "roundingAddError = 16 * perMille;", "roundingAddError = 8 * perMille;"),
     # Survives: as above, a term of the derivation (one rounding of 324 under the mantissa).
-    ("one rounding fewer under the mantissa", EXACT,
+    ("one rounding fewer under the mantissa", PROOF,
      "roundingsWithRoundedPowers = largestScalingPower + 1;",
      "roundingsWithRoundedPowers = largestScalingPower;"),
-    # Survives, no fault: a wider margin leaves more values to the extended algorithm; only slower.
+    # Survives, no fault: a wider margin leaves more values to the scaling algorithm; only slower.
     ("rounded-power margin for exact powers too", EXACT,
      "(exactPower ? marginWithExactPowers : marginWithRoundedPowers)",
      "(exactPower ? marginWithRoundedPowers : marginWithRoundedPowers)"),
-    ("margin without the truncations' three units", EXACT,
+    # Does not build: the proof checks that the margin covers the truncations.
+    ("margin without the truncations' three units", PROOF,
      "marginUnscaled = truncations + 1;", "marginUnscaled = 0;"),
     # Does not build: the largest exact power is checked to be 27.
-    ("exact powers counted to 10^28", EXACT,
+    ("exact powers counted to 10^28", PROOF,
      "for (std::uint64_t five = 1;", "++n;\n  for (std::uint64_t five = 1;"),
     # Survives: 10^28 is rounded once, which puts the bound a few units above 192 x 10^k for that
     # one exponent, far above the errors seen (17.7). A real gap in the proof, shown by no value.
@@ -352,8 +355,8 @@ MUTANTS = [
     # and the test's -1 comes out undecided all the same.
     ("negative values taken as subnormal", EXACT,
      "field >= binary64::exponentField) return {};", "field == binary64::exponentField) return {};"),
-    # Survives, no fault: formatReal writes them before asking for digits, and taken as subnormal
-    # their digits come out undecided (the test's cases check that).
+    # Survives, no fault: taken as subnormal their digits come out undecided (the test's cases
+    # check that), so formatRealByScaling writes their words all the same.
     ("infinity and NaN taken as subnormal", EXACT,
      "field >= binary64::exponentField) return {};", "field > binary64::exponentField) return {};"),
     ("subnormal normalised one binade high", EXACT,

@@ -18,6 +18,7 @@ constexpr Extended bits(std::uint16_t signAndExponent, std::uint64_t significand
 }
 inline constexpr Extended one = bits(0x3fff, lead);
 inline constexpr Extended two = bits(0x4000, lead);
+inline constexpr Extended infinity = bits(0x7fff, lead);
 // Half a unit of the last place of one.
 inline constexpr Extended halfUnitOfOne = bits(0x3fff - 64, lead);
 

@@ -15,6 +15,7 @@
 
 #include "support/consoleDoubles.hpp"
 #include "support/differential.hpp"
+#include "support/extendedTruncation.hpp"
 #include "textconv/consoleInput.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/realFormat.hpp"
@@ -78,7 +79,7 @@ inline void checkArithmetic(CaseSource& source, Tally& tally) {
                "compare " + pair);
   tally.record(sameDouble(a.toDouble(), static_cast<double>(x)), "toDouble " + describe(a));
   if (std::fabs(x) < 0x1p63L) {
-    tally.record(a.truncateToInteger() == static_cast<std::int64_t>(x), "truncate " + describe(a));
+    tally.record(truncateToInteger(a) == static_cast<std::int64_t>(x), "truncate " + describe(a));
   }
   const double d = doubleFromBits(source.bits());
   tally.record(sameResult(Extended::fromDouble(d), static_cast<long double>(d)),

@@ -1,6 +1,6 @@
 #include "textconv/realFormat.hpp"
 
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
 
 #include <gtest/gtest.h>
 
@@ -98,14 +98,14 @@ TEST(FormatRealBufferTest, WritesNoMoreThanItsCapacity) {
 }
 
 // Every whole number of fixed notation, of either sign: formatReal's exact digits against the
-// general algorithm.
+// scaling algorithm.
 TEST(FormatRealWholeNumberTest, AgreesWithScalingOnEveryWholeNumberBelow2To24) {
   char shortcut[realTextRoom];
-  char scaled[realTextRoom];
+  char byScaling[realTextRoom];
   for (std::int32_t whole = 0; whole < (1 << 24); ++whole) {
     for (const double value : {static_cast<double>(whole), -static_cast<double>(whole)}) {
       const std::string_view text(shortcut, formatReal(value, shortcut));
-      ASSERT_EQ(text, std::string_view(scaled, formatRealByScaling(value, scaled))) << value;
+      ASSERT_EQ(text, std::string_view(byScaling, formatRealByScaling(value, byScaling))) << value;
     }
   }
   EXPECT_EQ(formatReal(16777216.0), "1.677722e+07");

@@ -5,14 +5,15 @@
 #include <cstring>
 #include <limits>
 
-#include "textconv/numberText/extended/doubleEncoding.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
-#include "textconv/numberText/format/notation.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
+#include "textconv/numberText/exact/exactDigitsProof.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/rules/notation.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
 
 namespace vorla {
 namespace {
@@ -22,7 +23,7 @@ constexpr double exponentNotationFrom = 16777216;  // 2^24
 constexpr double steppedBelow = 9007199254740992;  // 2^53, from where adding one may round
 constexpr std::uint32_t stepsBeforeAfresh = 1 << 23;
 
-// Below 2^53 the decimal exponent is at most 15, so the extended algorithm's powers are exact,
+// Below 2^53 the decimal exponent is at most 15, so the scaling algorithm's powers are exact,
 // and in exponent notation the rounding index is the precision.
 static_assert(15 <= exactDigitsProof::largestExactPower);
 // The drift of the stepped Y, below one unit of 2^-64 a step, must stay within what the margin
@@ -35,12 +36,12 @@ static_assert(std::int64_t{stepsBeforeAfresh} * exactDigitsProof::perMille <
 }  // namespace
 
 // v + 1 in the binade of v, for v >= 1, is exact, and has the same estimate of the decimal
-// exponent, so the same settled exponent, rounding place and half (format/exactDigits.hpp): its
+// exponent, so the same settled exponent, rounding place and half (exact/exactDigits.hpp): its
 // Y is that of v plus 10^(k - q) (q the settled exponent, k the rounding index), exactly.
 //  - In fixed notation (v below 2^24) that is 10^precision: Y is as far from every integer as
 //    that of v. Where the exact digits of v were decided, so are those of v + 1, and they are
 //    those of v plus 10^precision: its text is the text of v with one added to the integer
-//    part. Those digits hold whatever the extended algorithm's rounding did to v, so this holds
+//    part. Those digits hold whatever the scaling algorithm's rounding did to v, so this holds
 //    for fractional values too.
 //  - In exponent notation (from 2^24 on) 10^(k - q) is below 1: the computed Y is stepped by
 //    it truncated to units of 2^-64, short of it by less than one unit a step. After n steps

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <limits>
 
-#include "textconv/numberText/format/digitWords.hpp"
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
+#include "textconv/numberText/text/digitWords.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
 
 namespace vorla {
 

@@ -1,12 +1,9 @@
 #include "textconv/numberText/formatReal.hpp"
 
-#include "textconv/numberText/format/signText.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
-
 namespace vorla {
 
 char* formatReal(double value, char* first) {
-  return formatReal(realDigitsOf(value), first);
+  return formatRealDigits(realDigitsOf(value), first);
 }
 
 std::string formatReal(double value) {

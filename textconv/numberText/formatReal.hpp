@@ -1,17 +1,18 @@
 // The chart's number format: up to six decimals, fixed notation from 0.0001 to just below
 // 2^24 and exponent notation elsewhere, rounded by adding half a unit of the last shown place
 // in extended arithmetic, trailing zeros removed. Its digits come from the double's exact value
-// wherever that decides them, and from the extended algorithm (scaledDigits.hpp) elsewhere.
+// wherever that decides them (exact/exactDigits.hpp), and from the scaling algorithm
+// (scaling/scalingDigits.hpp) elsewhere.
 #pragma once
 
 #include <cmath>
 #include <string>
 
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/exactDigits.hpp"
-#include "textconv/numberText/format/formatDigits.hpp"
-#include "textconv/numberText/format/signText.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 
@@ -34,9 +35,9 @@ inline RealDigits realDigitsOf(double value) {
 }
 
 // The same text as formatReal(real.value, first): from the value's exact digits, unless they are
-// too near a rounding boundary to tell the extended algorithm's digits, or the value is zero or
+// too near a rounding boundary to tell the scaling algorithm's digits, or the value is zero or
 // not finite. Inline, so that a run of numbers makes one call a number.
-inline char* formatReal(const RealDigits& real, char* first) {
+inline char* formatRealDigits(const RealDigits& real, char* first) {
   if (real.digits.decided) [[likely]]
     return writeDigitsText(real.digits, writeSign(real.value, first));
   return formatRealByScaling(real.value, first);

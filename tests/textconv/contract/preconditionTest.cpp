@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "textconv/numberText/extended/wideInteger.hpp"
-#include "textconv/numberText/format/decimalExponent.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
 
 namespace vorla {
 namespace {

@@ -30,7 +30,7 @@ namespace {
 // Runs across new integer digits (9 to 10, 99999 to 100000), new binades (2^k - 1 to 2^k), the
 // end of fixed notation at 2^24, from below 1 and from negative values; fractions that are
 // rounded up or down, or cut short where the sixth decimal is 0, and ties, whose texts the
-// extended algorithm decides; in exponent notation, where the carry cuts the sixth decimal
+// scaling algorithm decides; in exponent notation, where the carry cuts the sixth decimal
 // (1e8), across new exponents and binades, and up to 2^53, where adding one stops.
 TEST(CountingTextTest, WritesWhatFormatRealWrites) {
   for (double low : {1.0,

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/rounding.hpp"
 #include "textconv/numberText/extended/type.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
 
 namespace vorla {
 namespace extendedArithmetic {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/extended/doubleEncoding.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
 #include "textconv/numberText/extended/encoding.hpp"
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/rounding.hpp"
@@ -86,18 +86,6 @@ constexpr double Extended::toDouble() const {
   return std::bit_cast<double>(
       sign |
       shiftRightRounded(x.significand, narrowing + binary64::lowestNormalExponent - x.exponent));
-}
-
-constexpr std::int64_t Extended::truncateToInteger() const {
-  using namespace extendedArithmetic;
-  constexpr std::int64_t indefinite = std::numeric_limits<std::int64_t>::min();
-  if (isNaN() || isInfinite()) return indefinite;
-  if (isZero()) return 0;
-  const Unpacked x = unpack(*this);
-  if (x.exponent < 0) return 0;
-  if (x.exponent >= 63) return indefinite;  // -2^63 itself is the same bits
-  const auto magnitude = static_cast<std::int64_t>(x.significand >> (63 - x.exponent));
-  return x.negative ? -magnitude : magnitude;
 }
 
 constexpr int Extended::binaryExponent() const {

@@ -1,7 +1,7 @@
 // The x87 80-bit extended format, computed in integer arithmetic: include this header for the
 // type and all its operations. Every operation rounds its exact result once to 64 significant
-// bits, to nearest with ties to even. The headers it gathers, each building on those before:
-//   wideInteger.hpp   128-bit unsigned integers, with and without the compiler's 128-bit type
+// bits, to nearest with ties to even. The headers it gathers, each building on those before
+// and on the 128-bit integers of binary/wideInteger.hpp:
 //   encoding.hpp      the layout of the format's 80 bits
 //   type.hpp          the value type Extended and its operations' declarations
 //   packing.hpp       values taken apart and put together, and the special values
@@ -9,9 +9,9 @@
 //   conversions.hpp   from and to doubles and integers
 //   compare.hpp       the order of two values
 //   add.hpp, multiply.hpp, divide.hpp   the operations
-// Beside them: doubleEncoding.hpp (the layout of a double's 64 bits, which the conversions and
-// the number format take doubles apart by), powerOfTen.hpp (powers of ten, built on this
-// header) and fixedPoint.hpp (the digit steps' product of ten and a fraction).
+// Beside them, built on them: powerOfTen.hpp (powers of ten) and fixedPoint.hpp (the digit
+// steps' product of ten and a fraction). The conversions take doubles apart by
+// binary/doubleEncoding.hpp.
 #pragma once
 
 #include "textconv/numberText/extended/add.hpp"

@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/extended/rounding.hpp"
 #include "textconv/numberText/extended/type.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
 
 namespace vorla {
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
+#include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/rounding.hpp"
 #include "textconv/numberText/extended/type.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
 
 namespace vorla {
 namespace extendedArithmetic {

@@ -1,15 +1,15 @@
 // Rounding, to nearest with ties to even. roundToNearestEven is the rule itself, and every
 // rounding in the arithmetic goes through it: roundToExtended for the exact result of an
 // operation, with the exponent's range (subnormals and overflow); shiftRightRounded for the
-// fewer bits of a double; and the digit generator's fixed-point products (digits.hpp).
+// fewer bits of a double; and the digit steps' fixed-point product (fixedPoint.hpp).
 #pragma once
 
 #include <cstdint>
 
+#include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/extended/encoding.hpp"
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/type.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
 
 namespace vorla::extendedArithmetic {
 

@@ -25,9 +25,6 @@ class Extended {
   static constexpr Extended fromDouble(double value);
   static constexpr Extended fromInteger(std::int32_t value);
   static constexpr Extended fromUnsigned(std::uint64_t value);  // exact too
-  static constexpr Extended infinity() {
-    return Extended(extendedArithmetic::exponentField, extendedArithmetic::integerBit);
-  }
 
   // The value as stored in the format's 80 bits: the sign and exponent, and the significand.
   static constexpr Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
@@ -38,10 +35,6 @@ class Extended {
 
   // Nearest double, ties to even, with subnormals and overflow to infinity.
   [[nodiscard]] constexpr double toDouble() const;
-
-  // Toward zero. Beyond the int64 range, and for infinities and NaN, the result is INT64_MIN,
-  // the x87's "integer indefinite".
-  [[nodiscard]] constexpr std::int64_t truncateToInteger() const;
 
   // The e with 2^e <= |value| < 2^(e+1), for finite non-zero values.
   [[nodiscard]] constexpr int binaryExponent() const;

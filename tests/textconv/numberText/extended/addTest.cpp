@@ -12,6 +12,7 @@ namespace {
 
 using testSupport::bits;
 using testSupport::halfUnitOfOne;
+using testSupport::infinity;
 using testSupport::lead;
 using testSupport::one;
 using testSupport::sameBits;
@@ -32,11 +33,10 @@ TEST(AddTest, CancelsZerosAndInfinitiesAsIEEESays) {
   EXPECT_TRUE(sameBits(zero.negated() + zero.negated(), zero.negated()));
   EXPECT_TRUE(sameBits(zero.negated() + zero, zero));
   EXPECT_TRUE(sameBits(one + zero.negated(), one));
-  EXPECT_TRUE(sameBits(Extended::infinity() + one, Extended::infinity()));
-  EXPECT_TRUE((Extended::infinity() - Extended::infinity()).isNaN());
+  EXPECT_TRUE(sameBits(infinity + one, infinity));
+  EXPECT_TRUE((infinity - infinity).isNaN());
   // Overflow.
-  EXPECT_TRUE(
-      sameBits(bits(0x7ffe, ~std::uint64_t{0}) + bits(0x7ffe - 64, lead), Extended::infinity()));
+  EXPECT_TRUE(sameBits(bits(0x7ffe, ~std::uint64_t{0}) + bits(0x7ffe - 64, lead), infinity));
   // Subnormals add as integers below the smallest normal exponent.
   EXPECT_TRUE(sameBits(bits(0, 3) + bits(0, 5), bits(0, 8)));
   EXPECT_TRUE(sameBits(bits(0, lead - 1) + bits(0, 1), bits(1, lead)));

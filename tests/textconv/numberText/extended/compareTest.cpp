@@ -11,12 +11,13 @@ namespace vorla {
 namespace {
 
 using testSupport::bits;
+using testSupport::infinity;
 using testSupport::lead;
 using testSupport::one;
 
 // Each pair in increasing order, the first and last of every kind of value among them.
 TEST(CompareTest, OrdersValuesOfEveryKind) {
-  const Extended ordered[] = {Extended::infinity().negated(),
+  const Extended ordered[] = {infinity.negated(),
                               bits(0xfffe, ~std::uint64_t{0}),
                               one.negated(),
                               bits(0x8000, 1),
@@ -28,7 +29,7 @@ TEST(CompareTest, OrdersValuesOfEveryKind) {
                               bits(0x3fff, lead + 1),
                               bits(0x4000, lead),
                               bits(0x7ffe, ~std::uint64_t{0}),
-                              Extended::infinity()};
+                              infinity};
   for (const Extended& a : ordered) {
     for (const Extended& b : ordered) {
       const bool before = &a < &b, same = &a == &b;
@@ -46,8 +47,8 @@ TEST(CompareTest, ZerosAreEqualAndNaNIsUnordered) {
   EXPECT_TRUE(zero == zero.negated());
   EXPECT_FALSE(zero < zero.negated() || zero.negated() < zero);
   EXPECT_TRUE(zero <= zero.negated() && zero >= zero.negated());
-  const Extended nan = Extended::infinity() - Extended::infinity();
-  for (const Extended& x : {nan, one, zero, Extended::infinity()}) {
+  const Extended nan = infinity - infinity;
+  for (const Extended& x : {nan, one, zero, infinity}) {
     EXPECT_FALSE(nan == x || nan < x || nan > x || nan <= x || nan >= x);
     EXPECT_FALSE(x == nan || x < nan || x > nan || x <= nan || x >= nan);
   }

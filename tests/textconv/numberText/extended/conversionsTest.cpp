@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "support/extendedBits.hpp"
+#include "support/extendedTruncation.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 
 namespace vorla {
@@ -16,6 +17,7 @@ namespace {
 using testSupport::bits;
 using testSupport::lead;
 using testSupport::sameBits;
+using testSupport::truncateToInteger;
 
 TEST(ConversionsTest, DoublesBecomeExtendedExactly) {
   EXPECT_TRUE(sameBits(Extended::fromDouble(0x1p-1074), bits(0x3fff - 1074, lead)));
@@ -25,7 +27,7 @@ TEST(ConversionsTest, DoublesBecomeExtendedExactly) {
       sameBits(Extended::fromDouble(DBL_MAX), bits(0x3fff + 1023, ~std::uint64_t{0} << 11)));
   EXPECT_TRUE(sameBits(Extended::fromDouble(-0.0), Extended().negated()));
   EXPECT_TRUE(sameBits(Extended::fromDouble(-std::numeric_limits<double>::infinity()),
-                       Extended::infinity().negated()));
+                       testSupport::infinity.negated()));
   const Extended nan = Extended::fromDouble(std::numeric_limits<double>::quiet_NaN());
   EXPECT_TRUE(nan.isNaN());
   EXPECT_FALSE(nan.isInfinite());
@@ -71,16 +73,18 @@ TEST(ConversionsTest, RoundsToTheNearestDouble) {
   }
 }
 
+// The tests' own truncation (support/extendedTruncation.hpp), from which their step-by-step
+// digits are taken.
 TEST(ConversionsTest, TruncatesTowardZero) {
-  EXPECT_EQ(Extended::fromDouble(19.75).truncateToInteger(), 19);
-  EXPECT_EQ(Extended::fromDouble(-2.5).truncateToInteger(), -2);
-  EXPECT_EQ(Extended::fromDouble(0.999).truncateToInteger(), 0);
-  EXPECT_EQ(Extended::fromDouble(0x1p62).truncateToInteger(), std::int64_t{1} << 62);
-  EXPECT_EQ(Extended::fromDouble(0x1p63).truncateToInteger(),
+  EXPECT_EQ(truncateToInteger(Extended::fromDouble(19.75)), 19);
+  EXPECT_EQ(truncateToInteger(Extended::fromDouble(-2.5)), -2);
+  EXPECT_EQ(truncateToInteger(Extended::fromDouble(0.999)), 0);
+  EXPECT_EQ(truncateToInteger(Extended::fromDouble(0x1p62)), std::int64_t{1} << 62);
+  EXPECT_EQ(truncateToInteger(Extended::fromDouble(0x1p63)),
             std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(Extended::fromDouble(0x1.8p63).truncateToInteger(),
+  EXPECT_EQ(truncateToInteger(Extended::fromDouble(0x1.8p63)),
             std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(Extended::infinity().truncateToInteger(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(truncateToInteger(testSupport::infinity), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(ConversionsTest, BinaryExponent) {

@@ -12,6 +12,7 @@
 namespace vorla {
 namespace {
 
+using testSupport::infinity;
 using testSupport::sameBits;
 constexpr auto bits = testSupport::bits;
 constexpr auto lead = testSupport::lead;
@@ -27,16 +28,16 @@ TEST(DivideTest, RoundsOnceToNearestWithTiesToEven) {
   EXPECT_TRUE(sameBits(bits(0x0001, lead) / two, bits(0x0000, lead >> 1)));
   EXPECT_TRUE(sameBits(bits(0x0000, 1) / two, bits(0x0000, 0)));
   EXPECT_TRUE(sameBits(bits(0x0000, 3) / two, bits(0x0000, 2)));
-  EXPECT_TRUE(sameBits(bits(0x7ffe, lead) / bits(0x3ffe, lead), Extended::infinity()));
+  EXPECT_TRUE(sameBits(bits(0x7ffe, lead) / bits(0x3ffe, lead), infinity));
 }
 
 TEST(DivideTest, SignsZerosAndInfinities) {
   const Extended zero;
-  EXPECT_TRUE(sameBits(one / zero, Extended::infinity()));
-  EXPECT_TRUE(sameBits(one.negated() / zero, Extended::infinity().negated()));
-  EXPECT_TRUE(sameBits(one / Extended::infinity().negated(), zero.negated()));
+  EXPECT_TRUE(sameBits(one / zero, infinity));
+  EXPECT_TRUE(sameBits(one.negated() / zero, infinity.negated()));
+  EXPECT_TRUE(sameBits(one / infinity.negated(), zero.negated()));
   EXPECT_TRUE((zero / zero).isNaN());
-  EXPECT_TRUE((Extended::infinity() / Extended::infinity()).isNaN());
+  EXPECT_TRUE((infinity / infinity).isNaN());
 }
 
 // A divisor made ready gives the bits of a plain division, for every kind of operand.

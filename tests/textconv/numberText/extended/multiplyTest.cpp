@@ -11,6 +11,7 @@ namespace vorla {
 namespace {
 
 using testSupport::bits;
+using testSupport::infinity;
 using testSupport::lead;
 using testSupport::one;
 using testSupport::sameBits;
@@ -25,14 +26,14 @@ TEST(MultiplyTest, RoundsOnceToNearestWithTiesToEven) {
   // Into the subnormal range and out of it again.
   EXPECT_TRUE(sameBits(bits(0x0000, lead - 1) * bits(0x3fff, lead + 1), bits(0x0001, lead)));
   EXPECT_TRUE(sameBits(bits(0x0001, lead) * bits(0x3ffe, lead), bits(0x0000, lead >> 1)));
-  EXPECT_TRUE(sameBits(bits(0x4000, lead) * bits(0x7ffe, lead), Extended::infinity()));
+  EXPECT_TRUE(sameBits(bits(0x4000, lead) * bits(0x7ffe, lead), infinity));
 }
 
 TEST(MultiplyTest, SignsZerosAndInfinities) {
   const Extended zero;
   EXPECT_TRUE(sameBits(zero * one.negated(), zero.negated()));
-  EXPECT_TRUE(sameBits(Extended::infinity() * one.negated(), Extended::infinity().negated()));
-  EXPECT_TRUE((zero * Extended::infinity()).isNaN());
+  EXPECT_TRUE(sameBits(infinity * one.negated(), infinity.negated()));
+  EXPECT_TRUE((zero * infinity).isNaN());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using extendedArithmetic::roundToExtended;
 using extendedArithmetic::roundToNearestEven;
 using extendedArithmetic::shiftRightRounded;
 using testSupport::bits;
+using testSupport::infinity;
 using testSupport::lead;
 using testSupport::sameBits;
 using wide::UInt128;
@@ -61,9 +62,8 @@ TEST(RoundingTest, RoundsAnExactResultOnceIntoTheFormat) {
   EXPECT_TRUE(sameBits(roundToExtended(false, smallest - 64, {lead, 1}), bits(0, 1)));
   EXPECT_TRUE(sameBits(roundToExtended(false, smallest - 1, {~std::uint64_t{0}, lead}),
                        bits(1, lead)));  // up into the normal range
-  EXPECT_TRUE(sameBits(roundToExtended(false, 16384, {lead, 0}), Extended::infinity()));
-  EXPECT_TRUE(
-      sameBits(roundToExtended(false, 16383, {~std::uint64_t{0}, lead}), Extended::infinity()));
+  EXPECT_TRUE(sameBits(roundToExtended(false, 16384, {lead, 0}), infinity));
+  EXPECT_TRUE(sameBits(roundToExtended(false, 16383, {~std::uint64_t{0}, lead}), infinity));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The extended format as the processor's own long double: how vorla computed before it did so
 // in integer arithmetic, kept only so that the benchmarks can measure the two side by side
-// (see longDoubleTextconv.cpp). The members match those of the program's Extended; the x87 unit
-// rounds every result once to 64 bits, ties to even, as that one does. The compiler folds
-// constant long-double arithmetic to the same bits, so tables built while compiling agree with
-// those of the program.
+// (bench/CMakeLists.txt builds the number text over it). The members match those of the
+// program's Extended; the x87 unit rounds every result once to 64 bits, ties to even, as that
+// one does. The compiler folds constant long-double arithmetic to the same bits, so tables
+// built while compiling agree with those of the program.
 #pragma once
 
 #include <cmath>
@@ -27,9 +27,6 @@ class Extended {
   static constexpr Extended fromUnsigned(std::uint64_t value) {
     return Extended(static_cast<long double>(value));
   }
-  static constexpr Extended infinity() {
-    return Extended(std::numeric_limits<long double>::infinity());
-  }
 
   // The value as stored in the format's 80 bits: the sign and exponent, and the significand.
   static Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
@@ -51,11 +48,6 @@ class Extended {
 
   // Nearest double, ties to even, with subnormals and overflow to infinity.
   [[nodiscard]] constexpr double toDouble() const { return static_cast<double>(value_); }
-
-  // Toward zero; defined for magnitudes below 2^63.
-  [[nodiscard]] constexpr std::int64_t truncateToInteger() const {
-    return static_cast<std::int64_t>(value_);
-  }
 
   // The e with 2^e <= |value| < 2^(e+1), for finite non-zero values.
   [[nodiscard]] int binaryExponent() const { return std::ilogb(value_); }

@@ -1,11 +1,11 @@
-// Steps 6 to 8 of the extended algorithm (scaledDigits.hpp) as text: a positive number's digits,
-// however they were found, written in their notation, stripped of trailing zeros, with the
+// Steps 6 to 8 of the scaling algorithm (scaling/scalingDigits.hpp) as text: a positive number's
+// digits, however they were found, written in their notation, stripped of trailing zeros, with the
 // exponent part in exponent notation.
 #pragma once
 
 #include <cstddef>
 
-#include "textconv/numberText/format/formatDigits.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
 
 namespace vorla {
 

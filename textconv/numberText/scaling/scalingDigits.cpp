@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/scaledDigits.hpp"
+#include "textconv/numberText/scaling/scalingDigits.hpp"
 
 #include <array>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "textconv/contract/precondition.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/extended/powerOfTen.hpp"
-#include "textconv/numberText/format/decimalExponent.hpp"
-#include "textconv/numberText/format/mantissaDigits.hpp"
-#include "textconv/numberText/format/notation.hpp"
-#include "textconv/numberText/format/roundingHalves.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
+#include "textconv/numberText/rules/notation.hpp"
+#include "textconv/numberText/rules/roundingHalves.hpp"
+#include "textconv/numberText/scaling/mantissaDigits.hpp"
 
 namespace vorla {
 namespace {
@@ -62,7 +62,7 @@ void roundAt(Decimal& decimal, int k) {
 
 }  // namespace
 
-FormatDigits scaledDigits(double magnitude) {
+FormatDigits scalingDigits(double magnitude) {
   VORLA_PRECONDITION(std::isfinite(magnitude) && !std::signbit(magnitude));
   // Step 1: zero, of either sign, is a fixed "0".
   if (magnitude == 0) return {0, 0, true, true};

@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/digitsText.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
 
 #include <array>
 #include <bit>
@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/format/digitWords.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
-#include "textconv/numberText/format/notation.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/rules/notation.hpp"
+#include "textconv/numberText/text/digitWords.hpp"
 
 namespace vorla {
 namespace {

@@ -1,4 +1,4 @@
-// Step 9 of the extended algorithm (scaledDigits.hpp): the sign before a negative value's
+// Step 9 of the scaling algorithm (scaling/scalingDigits.hpp): the sign before a negative value's
 // text. Zero, of either sign, has none.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The number format's text by the extended algorithm alone (scaledDigits.hpp), its digits
+// The number format's text by the scaling algorithm alone (scalingDigits.hpp), its digits
 // never taken from the double's exact value: what formatReal writes where the exact digits
 // leave a value undecided, and what the tests hold the exact digits against.
 #pragma once

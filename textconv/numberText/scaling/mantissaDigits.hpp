@@ -1,4 +1,4 @@
-// Step 6 of the extended algorithm (scaledDigits.hpp): the decimal digits of a mantissa below
+// Step 6 of the scaling algorithm (scalingDigits.hpp): the decimal digits of a mantissa below
 // 10, each taken as digit = the mantissa truncated; mantissa = (mantissa - digit) x 10, every
 // product rounded to the format.
 #pragma once
@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/extended/fixedPoint.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
-#include "textconv/numberText/format/integerPowersOfTen.hpp"
 
 namespace vorla {
 

@@ -1,4 +1,5 @@
-// Decimal digits as the long-double version of the formatter takes them: see extended.hpp here.
+// Step 6 of the scaling algorithm as the long-double version of the number text takes it, in
+// place of textconv/numberText/scaling/mantissaDigits.hpp: see extended/extended.hpp here.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 namespace vorla::notation {
 
-// Digits after the point (step 6 of the extended algorithm, scaledDigits.hpp).
+// Digits after the point (step 6 of the scaling algorithm, scaling/scalingDigits.hpp).
 inline constexpr int precision = 6;
 
 // Fixed notation for the decimal exponents from 10^-4 up to the precision (step 4).

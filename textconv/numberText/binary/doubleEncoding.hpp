@@ -1,6 +1,6 @@
 // How an IEEE binary64 double lays out its 64 bits: a sign bit, an 11-bit biased exponent and a
 // 52-bit fraction below an implicit leading bit. Every part of the number text that takes a
-// double apart takes these from here, as the extended format's come from encoding.hpp.
+// double apart takes these from here, as the extended format's come from extended/encoding.hpp.
 #pragma once
 
 #include <cstdint>

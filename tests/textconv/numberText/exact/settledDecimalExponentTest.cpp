@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/settledDecimalExponent.hpp"
+#include "textconv/numberText/exact/settledDecimalExponent.hpp"
 
 #include <gtest/gtest.h>
 

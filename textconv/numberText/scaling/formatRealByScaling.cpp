@@ -1,11 +1,11 @@
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
 
 #include <cmath>
 #include <cstring>
 
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/scaledDigits.hpp"
-#include "textconv/numberText/format/signText.hpp"
+#include "textconv/numberText/scaling/scalingDigits.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 namespace {
@@ -19,11 +19,12 @@ char* writeWord(const char* word, char* out) {
 }  // namespace
 
 char* formatRealByScaling(double value, char* first) {
-  // Step 1: what is not a finite number has a word for a text.
+  // Step 1: a NaN and the infinities have words for texts, the infinities after their sign
+  // (step 9).
   if (std::isnan(value)) return writeWord("nan", first);
   char* const out = writeSign(value, first);
   if (std::isinf(value)) return writeWord("inf", out);
-  return writeDigitsText(scaledDigits(std::fabs(value)), out);
+  return writeDigitsText(scalingDigits(std::fabs(value)), out);
 }
 
 }  // namespace vorla

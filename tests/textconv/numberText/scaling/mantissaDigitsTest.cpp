@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/mantissaDigits.hpp"
+#include "textconv/numberText/scaling/mantissaDigits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "support/differential.hpp"
 #include "support/extendedBits.hpp"
+#include "support/extendedTruncation.hpp"
 
 namespace vorla {
 namespace {
@@ -17,7 +18,7 @@ using testSupport::bits;
 std::uint64_t digitsStepByStep(Extended mantissa, int count) {
   std::uint64_t digits = 0;
   for (int step = 0; step < count; ++step) {
-    const std::int64_t digit = mantissa.truncateToInteger();
+    const std::int64_t digit = testSupport::truncateToInteger(mantissa);
     digits = digits * 10 + static_cast<std::uint64_t>(digit);
     mantissa = (mantissa - Extended::fromInteger(static_cast<std::int32_t>(digit))) *
                Extended::fromInteger(10);

@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/digitWords.hpp"
+#include "textconv/numberText/text/digitWords.hpp"
 
 #include <gtest/gtest.h>
 

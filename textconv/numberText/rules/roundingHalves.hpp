@@ -1,13 +1,13 @@
-// The halves of a unit that the number format adds to round (step 5 of the extended algorithm,
-// scaledDigits.hpp): entry k is half a unit of the k-th decimal after the first,
-// 5 x 10^-(k+1), as the nearest double. The extended algorithm widens them; the exact digits use
+// The halves of a unit that the number format adds to round (step 5 of the scaling algorithm,
+// scaling/scalingDigits.hpp): entry k is half a unit of the k-th decimal after the first,
+// 5 x 10^-(k+1), as the nearest double. The scaling algorithm widens them; the exact digits use
 // their exact values. Neither is the exact half, so a value half-way between two texts goes
 // whichever way the sum with this double takes it.
 #pragma once
 
 #include <array>
 
-#include "textconv/numberText/format/notation.hpp"
+#include "textconv/numberText/rules/notation.hpp"
 
 namespace vorla {
 

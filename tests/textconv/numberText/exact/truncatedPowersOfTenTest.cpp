@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/truncatedPowersOfTen.hpp"
+#include "textconv/numberText/exact/truncatedPowersOfTen.hpp"
 
 #include <gtest/gtest.h>
 

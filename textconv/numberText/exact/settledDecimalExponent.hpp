@@ -13,10 +13,10 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/extended/doubleEncoding.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/extended/powerOfTen.hpp"
-#include "textconv/numberText/format/decimalExponent.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
 
 namespace vorla {
 namespace settledExponent {
@@ -25,7 +25,7 @@ namespace settledExponent {
 inline constexpr int lowestEstimate = estimateDecimalExponent(doubleEncoding::lowestExponent);
 inline constexpr int highestEstimate = estimateDecimalExponent(doubleEncoding::highestExponent);
 
-// The value scaled as step 3 of the extended algorithm (scaledDigits.hpp) scales it, before
+// The value scaled as step 3 of the scaling algorithm (scaling/scalingDigits.hpp) scales it, before
 // the correction.
 constexpr Extended scaledByEstimate(std::uint64_t bits, int estimate) {
   const Extended value = Extended::fromDouble(std::bit_cast<double>(bits));

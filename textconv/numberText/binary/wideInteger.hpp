@@ -1,8 +1,8 @@
-// Unsigned 128-bit integers as two 64-bit halves, with the few operations the extended
-// arithmetic needs. Products and quotients come from the compiler's 128-bit type where it has
-// one, and otherwise from 32-bit digit arithmetic; both forms are always compiled, so that
-// the portable one is tested on every machine. VORLA_PORTABLE_WIDE makes the program use the
-// portable one even where the 128-bit type is there.
+// Unsigned 128-bit integers as two 64-bit halves, with the few operations that the extended
+// arithmetic and the exact digits need. Products and quotients come from the compiler's 128-bit
+// type where it has one, and otherwise from 32-bit digit arithmetic; both forms are always
+// compiled, so that the portable one is tested on every machine. VORLA_PORTABLE_WIDE makes the
+// program use the portable one even where the 128-bit type is there.
 #pragma once
 
 #include <bit>

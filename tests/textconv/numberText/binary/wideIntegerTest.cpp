@@ -1,4 +1,4 @@
-#include "textconv/numberText/extended/wideInteger.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/extended/wideInteger.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "textconv/numberText/format/exactDigits.hpp"
+#include "textconv/numberText/exact/exactDigits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,43 +12,42 @@
 
 #include "support/differential.hpp"
 #include "support/x87Oracle.hpp"
-#include "textconv/numberText/format/digitsText.hpp"
-#include "textconv/numberText/format/settledDecimalExponent.hpp"
-#include "textconv/numberText/format/signText.hpp"
-#include "textconv/numberText/formatByScaling.hpp"
+#include "textconv/numberText/exact/settledDecimalExponent.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/scaling/formatRealByScaling.hpp"
+#include "textconv/numberText/text/digitsText.hpp"
+#include "textconv/numberText/text/signText.hpp"
 
 namespace vorla {
 namespace {
 
 constexpr double Vorla = 5555.55;
 
-std::string faithfulText(double value) {
+std::string scalingText(double value) {
   char text[realTextRoom];
   return {text, formatRealByScaling(value, text)};
 }
 
-// Where the exact digits decide, their text is the extended algorithm's, and where the compiler
+// Where the exact digits decide, their text is the scaling algorithm's, and where the compiler
 // has the x87 unit, the processor's too; formatReal agrees with it either way.
 ::testing::AssertionResult agrees(double value) {
-  const std::string faithful = faithfulText(value);
+  const std::string scaling = scalingText(value);
   const FormatDigits digits = exactDigits(std::fabs(value));
   char text[realTextRoom];
   const std::string exact(text,
                           digits.decided ? writeDigitsText(digits, writeSign(value, text)) : text);
   char shown[32];
   std::snprintf(shown, sizeof shown, "%a", value);
-  if (digits.decided && exact != faithful) {
-    return ::testing::AssertionFailure()
-           << shown << ": exact " << exact << ", extended " << faithful;
+  if (digits.decided && exact != scaling) {
+    return ::testing::AssertionFailure() << shown << ": exact " << exact << ", scaling " << scaling;
   }
-  if (formatReal(value) != faithful) {
+  if (formatReal(value) != scaling) {
     return ::testing::AssertionFailure() << shown << ": formatReal " << formatReal(value);
   }
 #ifdef VORLA_HAVE_X87_ORACLE
-  if (oracle::formatReal(value) != faithful) {
+  if (oracle::formatReal(value) != scaling) {
     return ::testing::AssertionFailure()
-           << shown << ": x87 " << oracle::formatReal(value) << ", extended " << faithful;
+           << shown << ": x87 " << oracle::formatReal(value) << ", scaling " << scaling;
   }
 #endif
   return ::testing::AssertionSuccess();
@@ -108,7 +107,7 @@ double boundary(testSupport::CaseSource& source, int exponent, bool half) {
 }
 
 // The doubles on and next to every kind of boundary, in both notations and with powers of ten
-// that the extended algorithm holds exactly and those it rounds.
+// that the scaling algorithm holds exactly and those it rounds.
 TEST(ExactDigitsTest, AgreesOnAndNextToBoundaries) {
   testSupport::CaseSource source(15);
   for (int exponent = -40; exponent <= 40; ++exponent) {
@@ -138,12 +137,12 @@ TEST(ExactDigitsTest, AgreesOnAndNextToBoundaries) {
   ASSERT_TRUE(agreesAround(1.7976931348623157e308));
 }
 
-// Exact ties, and values whose distance from a boundary is below the extended algorithm's
-// error, go to the extended algorithm: its own rounding errors decide them. In fixed notation
+// Exact ties, and values whose distance from a boundary is below the scaling algorithm's
+// error, go to the scaling algorithm: its own rounding errors decide them. In fixed notation
 // and in exponent notation, binary fractions and whole numbers exactly half-way, a chart
 // product exactly half-way, and one whose half-way point the carry to 10 moves to a distance of
 // the rounding term's inexactness (its digits are 1000000.95, rounded by adding 0.05).
-TEST(ExactDigitsTest, LeavesTiesAndNearBoundariesToTheExtendedAlgorithm) {
+TEST(ExactDigitsTest, LeavesTiesAndNearBoundariesToTheScalingAlgorithm) {
   for (double tie : {0.0390625, 0.0078125, 65535.9921875, 16777225.0, 1.7345675e10, 1.9345675e19,
                      3100 * Vorla, 100'000'095.0}) {
     EXPECT_FALSE(exactDigits(tie).decided) << tie;
@@ -160,13 +159,13 @@ TEST(ExactDigitsTest, LeavesTiesAndNearBoundariesToTheExtendedAlgorithm) {
   EXPECT_TRUE(agrees(0x1.00cd9d1e4e239p-681));
 }
 
-// Values that the extended algorithm's own rounding errors carry across a boundary: its text is
+// Values that the scaling algorithm's own rounding errors carry across a boundary: its text is
 // one unit in the last place away from the exactly rounded one, and it is the text written.
 // Each is the farthest from its boundary found among millions of values placed near one (in
 // units of 2^-64 x 10^k, the margin's): in both notations, either way, and with powers of ten
 // that the algorithm holds exactly (up to 17.7 of the 192 allowed) and rounded ones (up to 42
 // of 8192). A margin cut below these lets the exact digits decide them, wrongly.
-TEST(ExactDigitsTest, LeavesToTheExtendedAlgorithmWhatItsErrorsCarryAcross) {
+TEST(ExactDigitsTest, LeavesToTheScalingAlgorithmWhatItsErrorsCarryAcross) {
   struct Case {
     double value;
     std::string_view written;

@@ -1,0 +1,179 @@
+// The digits that the number format writes for a positive finite double, computed from the
+// double's exact value in 64-bit integer arithmetic instead of by the scaling algorithm's
+// steps. Where the value lies so near a rounding boundary that those steps' rounding errors
+// could decide which side they come out on (exact ties among them), the digits are left
+// undecided, for the scaling algorithm to write. Why the digits decided are that algorithm's,
+// and with what margins: exactDigitsProof.hpp.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "textconv/contract/precondition.hpp"
+#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/integerPowersOfTen.hpp"
+#include "textconv/numberText/binary/wideInteger.hpp"
+#include "textconv/numberText/exact/exactDigitsProof.hpp"
+#include "textconv/numberText/exact/settledDecimalExponent.hpp"
+#include "textconv/numberText/exact/truncatedPowersOfTen.hpp"
+#include "textconv/numberText/rules/decimalExponent.hpp"
+#include "textconv/numberText/rules/notation.hpp"
+#include "textconv/numberText/rules/roundingHalves.hpp"
+#include "textconv/numberText/text/formatDigits.hpp"
+
+namespace vorla {
+
+// Y of the proof as computed, and the settled exponent, whose row of the table says what
+// decides the digits.
+struct RoundedValue {
+  wide::UInt128 y;
+  int exponent = 0;
+};
+
+namespace exactDigitsSteps {
+
+using wide::UInt128;
+
+// T x 10^k for each k of fixed notation (and so of exponent notation too), a fraction near one
+// half, truncated to units of 2^-64. The double T is t x 2^f, so that
+// T x 10^k = t x 5^k x 2^(f + k): t x 5^k fits 128 bits for these k.
+inline constexpr std::array<std::uint64_t, notation::highestFixedRoundingIndex + 1>
+    halvesInLastPlace = [] {
+      namespace binary64 = doubleEncoding;
+      std::array<std::uint64_t, notation::highestFixedRoundingIndex + 1> halves{};
+      std::uint64_t fives = 1;
+      for (std::size_t k = 0; k < halves.size(); ++k, fives *= 5) {
+        const auto bits = std::bit_cast<std::uint64_t>(roundingHalves[k]);
+        const std::uint64_t t = (bits & binary64::fractionMask) | binary64::leadingBit;
+        const int f =
+            binary64::exponentFieldOf(bits) - binary64::exponentBias - binary64::fractionBits;
+        const int shift = f + static_cast<int>(k) + 64;
+        const UInt128 product = wide::multiply(t, fives);
+        halves[k] = shift >= 0 ? wide::shiftLeft(product, shift).low
+                               : wide::shiftRight(product, -shift).low;
+      }
+      return halves;
+    }();
+static_assert(notation::precision <= notation::highestFixedRoundingIndex);
+
+// What the digits of the values of one settled exponent q are computed with: 10^p for
+// p = precision (fixed notation) or precision - q, the shift that brings the product of a
+// significand with it to units of 2^-64, T x 10^k, the margin (in units of 2^-64), and 10^k and
+// 10^(k+1), below which the first digit would be 0 and from which the rounding add carried.
+// The margin is the one of exact powers where |q| is within largestExactPower: then the
+// estimate, q or q + 1, is too.
+struct Scale {
+  std::uint64_t power = 0;
+  int shift = 0;  // less the binary exponent of the value
+  bool fixed = false;
+  std::uint64_t half = 0;
+  std::uint64_t margin = 0;
+  std::uint64_t firstDigitFrom = 0;
+  std::uint64_t carryFrom = 0;
+};
+
+inline constexpr int lowestSettledExponent = settledExponent::lowestEstimate - 1;
+inline constexpr int highestSettledExponent = settledExponent::highestEstimate;
+
+inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponent + 1> scales = [] {
+  using namespace exactDigitsProof;
+  std::array<Scale, highestSettledExponent - lowestSettledExponent + 1> table{};
+  for (int q = lowestSettledExponent; q <= highestSettledExponent; ++q) {
+    const bool fixed = notation::isFixed(q);
+    const auto k = static_cast<std::size_t>(notation::roundingIndex(q));
+    const TruncatedPower& power =
+        truncatedPowerOfTen(fixed ? notation::precision : notation::precision - q);
+    const bool exactPower = q >= -largestExactPower && q <= largestExactPower;
+    table[static_cast<std::size_t>(q - lowestSettledExponent)] = {
+        power.significand,
+        -(power.exponent + 1),
+        fixed,
+        halvesInLastPlace[k],
+        (exactPower ? marginWithExactPowers : marginWithRoundedPowers) * integerPowersOfTen[k] +
+            marginUnscaled,
+        integerPowersOfTen[k],
+        integerPowersOfTen[k + 1]};
+  }
+  return table;
+}();
+
+// Y of v = significand x 2^(binaryExponent - 63), the significand's top bit set, and its
+// settled exponent.
+inline RoundedValue roundedValueOfSignificand(std::uint64_t significand, int binaryExponent,
+                                              int exponent) {
+  VORLA_PRECONDITION(exponent >= lowestSettledExponent && exponent <= highestSettledExponent);
+  const Scale& scale = scales[static_cast<std::size_t>(exponent - lowestSettledExponent)];
+  // Y = v x 10^p + T x 10^k in 64.64 fixed point: the significand's product with the power,
+  // shifted down to units of 2^-64 (by 19 to 58 places).
+  const UInt128 product = wide::multiply(significand, scale.power);
+  const int shift = scale.shift - binaryExponent;
+  const UInt128 y =
+      wide::add({product.high >> shift, product.high << (64 - shift) | product.low >> shift},
+                {0, scale.half});
+  return {y, exponent};
+}
+
+}  // namespace exactDigitsSteps
+
+// The digits of a value from its rounded value, decided where it lies farther than the margin
+// from every boundary.
+inline FormatDigits decideDigits(RoundedValue value) {
+  using namespace exactDigitsSteps;
+  const Scale& scale = scales[static_cast<std::size_t>(value.exponent - lowestSettledExponent)];
+  const std::uint64_t integer = value.y.high;
+  const std::uint64_t fraction = value.y.low;
+  const bool carry = integer >= scale.carryFrom;
+  const bool justAbove = fraction <= scale.margin;
+  const bool justBelow = fraction >= 0 - scale.margin;
+  FormatDigits result{integer, value.exponent + static_cast<int>(carry), scale.fixed, false};
+  if (carry && !scale.fixed) {
+    // The carry's division by 10: the boundaries are the multiples of 10.
+    const std::uint64_t units = integer % 10;
+    result.digits = integer / 10;
+    result.decided = !((units == 0 && justAbove) || (units == 9 && justBelow));
+  } else {
+    result.decided = !(justAbove || justBelow);
+  }
+  result.decided &= integer >= scale.firstDigitFrom;
+  return result;
+}
+
+// The margin within which decideDigits leaves the value undecided, in units of 2^-64.
+inline std::uint64_t marginOf(RoundedValue value) {
+  using namespace exactDigitsSteps;
+  return scales[static_cast<std::size_t>(value.exponent - lowestSettledExponent)].margin;
+}
+
+// For a normal positive double.
+inline RoundedValue roundedValueOf(double magnitude) {
+  namespace binary64 = doubleEncoding;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  constexpr int widening = 63 - binary64::fractionBits;
+  return exactDigitsSteps::roundedValueOfSignificand(
+      bits << widening | std::uint64_t{1} << 63,
+      binary64::exponentFieldOf(bits) - binary64::exponentBias,
+      settledDecimalExponentOfNormal(bits));
+}
+
+inline FormatDigits exactDigits(double magnitude) {
+  namespace binary64 = doubleEncoding;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  // The exponent field with the sign bit above it: a normal positive double has it from 1 to
+  // one below all ones.
+  const auto field = static_cast<int>(bits >> binary64::fractionBits);
+  if (static_cast<unsigned>(field - 1) < binary64::exponentField - 1) [[likely]] {
+    return decideDigits(roundedValueOf(magnitude));
+  }
+  // Zero, infinities, NaNs, and a sign bit where none belongs.
+  if (bits == 0 || field >= binary64::exponentField) return {};
+  // A subnormal value, normalised.
+  const int leadingZeros = std::countl_zero(bits);
+  const int binaryExponent = binary64::lowestExponent + 63 - leadingZeros;
+  return decideDigits(exactDigitsSteps::roundedValueOfSignificand(
+      bits << leadingZeros, binaryExponent,
+      settledDecimalExponent(bits, estimateDecimalExponent(binaryExponent))));
+}
+
+}  // namespace vorla
