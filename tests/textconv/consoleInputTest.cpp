@@ -29,7 +29,7 @@ struct Console {
   std::string unread() { return testSupport::unreadRest(in); }
 
   CapturedOutput shown;
-  ConsoleOutput out{shown, false};
+  ConsoleOutput out{shown, Showing::inBlocks};
   ScriptedInput source;
   ConsoleInput in{source, out};
 };

@@ -41,7 +41,7 @@ TEST(SameBitsEverywhereTest, Numbers) {
   testSupport::Digest digest;
   for (int i = 0; i < 20'000; ++i) {
     testSupport::CapturedOutput shown;
-    ConsoleOutput out(shown, false);
+    ConsoleOutput out(shown, Showing::inBlocks);
     testSupport::ScriptedInput typed({testSupport::numberText(source)});
     ConsoleInput in(typed, out);
     double value = 42;
