@@ -629,10 +629,11 @@ MUTANTS = [
 
     # The wiring of the console.
     ("output shown at once where the input is a terminal", MAIN,
-     "showingFor(STDOUT_FILENO)", "showingFor(STDIN_FILENO)"),
+     "streams.showing(StandardStream::output)", "streams.showing(StandardStream::input)"),
     ("the closing prompt's line ended after a typed Enter too", MAIN,
      "&& !typedLineEnded;", ";"),
     ("the closing prompt's line ended into a pipe of error output", MAIN,
-     "vorla::isTerminal(STDOUT_FILENO) && vorla::isTerminal(STDERR_FILENO) &&",
-     "vorla::isTerminal(STDOUT_FILENO) &&"),
+     "streams.isTerminal(StandardStream::output) &&\n"
+     "                            streams.isTerminal(StandardStream::error) &&",
+     "streams.isTerminal(StandardStream::output) &&"),
 ]
