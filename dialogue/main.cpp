@@ -1,9 +1,10 @@
 // vorla: writes a conversion chart from any unit into Vorla-units.
 #include <string>
 
+#include "commandLine/commandLine.hpp"
 #include "dialogue/chartDialogue.hpp"
-#include "dialogue/commandLine.hpp"
 #include "dialogue/exitStatus.hpp"
+#include "dialogue/optionTexts.hpp"
 #include "dialogue/problemMessage.hpp"
 #include "dialogue/process/process.hpp"
 #include "textconv/console/standardStreams.hpp"

@@ -1,4 +1,4 @@
-#include "window/commandLine.hpp"
+#include "window/optionTexts.hpp"
 
 namespace vorla::window {
 
