@@ -3,6 +3,7 @@
 
 #include "commandLine/commandLine.hpp"
 #include "dialogue/chartDialogue.hpp"
+#include "dialogue/closingLine.hpp"
 #include "dialogue/exitStatus.hpp"
 #include "dialogue/optionTexts.hpp"
 #include "dialogue/problemMessage.hpp"
@@ -58,13 +59,12 @@ int run(int argc, char** argv) {
   const vorla::DialogueResult result = vorla::runChartDialogue(consoleInput, consoleOutput);
   // What the dialogue did not use is left for whoever reads the input next.
   consoleInput.giveBackUnread();
-  // The closing prompt ends without a line break. Where a person sees it and no Enter typed
-  // after it has moved the cursor on, the line is ended on the terminal through standard error,
-  // so that what follows (a message, the shell's prompt) starts a line of its own while
-  // standard output keeps its bytes.
-  const bool typedLineEnded = streams.isTerminal(StandardStream::input) && result.closingLineRead;
-  const bool lineLeftOpen = streams.isTerminal(StandardStream::output) &&
-                            streams.isTerminal(StandardStream::error) && !typedLineEnded;
+  const bool lineLeftOpen = vorla::closingLineLeftOpen({
+      .inputIsTerminal = streams.isTerminal(StandardStream::input),
+      .outputIsTerminal = streams.isTerminal(StandardStream::output),
+      .errorIsTerminal = streams.isTerminal(StandardStream::error),
+      .closingLineRead = result.closingLineRead,
+  });
   std::string message = lineLeftOpen ? "\n" : "";
   message += vorla::problemMessage(result);
   return finish(streams, consoleOutput, vorla::exitStatus::of(result), message);

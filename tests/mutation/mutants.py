@@ -44,6 +44,7 @@ DIALOGUE = "dialogue/chartDialogue.cpp"
 CHART = "dialogue/chartLines.cpp"
 CHART_HEADER = "dialogue/chartLines.hpp"
 MAIN = "dialogue/main.cpp"
+CLOSING = "dialogue/closingLine.hpp"
 MESSAGE = "dialogue/problemMessage.cpp"
 STATUS = "dialogue/exitStatus.hpp"
 
@@ -630,10 +631,43 @@ MUTANTS = [
     # The wiring of the console.
     ("output shown at once where the input is a terminal", MAIN,
      "streams.showing(StandardStream::output)", "streams.showing(StandardStream::input)"),
-    ("the closing prompt's line ended after a typed Enter too", MAIN,
+    ("the input's terminal asked of the output", MAIN,
+     ".inputIsTerminal = streams.isTerminal(StandardStream::input),",
+     ".inputIsTerminal = streams.isTerminal(StandardStream::output),"),
+    ("the output's terminal asked of the input", MAIN,
+     ".outputIsTerminal = streams.isTerminal(StandardStream::output),",
+     ".outputIsTerminal = streams.isTerminal(StandardStream::input),"),
+    ("standard error's terminal asked of the output", MAIN,
+     ".errorIsTerminal = streams.isTerminal(StandardStream::error),",
+     ".errorIsTerminal = streams.isTerminal(StandardStream::output),"),
+    ("the input's and the output's terminals swapped", MAIN,
+     "streams.isTerminal(StandardStream::input),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::output),",
+     "streams.isTerminal(StandardStream::output),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::input),"),
+    # Swapping the output's and standard error's terminals changes nothing: the line is left open
+    # only where both are one.
+    ("the input's and standard error's terminals swapped", MAIN,
+     "streams.isTerminal(StandardStream::input),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::output),\n"
+     "      .errorIsTerminal = streams.isTerminal(StandardStream::error),",
+     "streams.isTerminal(StandardStream::error),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::output),\n"
+     "      .errorIsTerminal = streams.isTerminal(StandardStream::input),"),
+    ("the closing line never taken as read", MAIN,
+     ".closingLineRead = result.closingLineRead,", ".closingLineRead = false,"),
+    ("the closing line always taken as read", MAIN,
+     ".closingLineRead = result.closingLineRead,", ".closingLineRead = true,"),
+
+    # Whether the closing prompt's line is ended.
+    ("the closing prompt's line ended after a typed Enter too", CLOSING,
      "&& !typedLineEnded;", ";"),
-    ("the closing prompt's line ended into a pipe of error output", MAIN,
-     "streams.isTerminal(StandardStream::output) &&\n"
-     "                            streams.isTerminal(StandardStream::error) &&",
-     "streams.isTerminal(StandardStream::output) &&"),
+    ("the closing prompt's line ended into a pipe of error output", CLOSING,
+     "prompt.outputIsTerminal && prompt.errorIsTerminal &&", "prompt.outputIsTerminal &&"),
+    ("the closing prompt's line ended where the chart goes to a file", CLOSING,
+     "prompt.outputIsTerminal && prompt.errorIsTerminal &&", "prompt.errorIsTerminal &&"),
+    ("a line read through a pipe taken as typed after the closing prompt", CLOSING,
+     "prompt.inputIsTerminal && prompt.closingLineRead", "prompt.closingLineRead"),
+    ("the end of a terminal's input taken as a typed Enter", CLOSING,
+     "prompt.inputIsTerminal && prompt.closingLineRead", "prompt.inputIsTerminal"),
 ]
