@@ -219,7 +219,7 @@ template <benchdata::TextKind kind>
 void readNumbers(benchmark::State& state) {
   RepeatedInput source(benchdata::numberTexts(kind));
   NoOutput sink;
-  auto output = std::make_unique<ConsoleOutput>(sink, false);
+  auto output = std::make_unique<ConsoleOutput>(sink, Showing::inBlocks);
   auto input = std::make_unique<ConsoleInput>(source, *output);
   double value = 0;
   for (auto _ : state) {

@@ -5,7 +5,7 @@
 # program and the Debian package keep the vorla that Debian's way builds: dynamic, PIE, hardened.
 
 add_executable(vorla-static dialogue/main.cpp)
-target_link_libraries(vorla-static PRIVATE dialogue)
+target_link_libraries(vorla-static PRIVATE dialogue commandLine)
 # Not position-independent: a static PIE loads itself, with a dynamic section for that.
 set_target_properties(vorla-static PROPERTIES
   OUTPUT_NAME vorla RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/static

@@ -1,32 +1,35 @@
 // vorla: writes a conversion chart from any unit into Vorla-units.
-#include <unistd.h>
-
 #include <string>
 
+#include "commandLine/commandLine.hpp"
 #include "dialogue/chartDialogue.hpp"
-#include "dialogue/commandLine.hpp"
+#include "dialogue/closingLine.hpp"
 #include "dialogue/exitStatus.hpp"
+#include "dialogue/optionTexts.hpp"
 #include "dialogue/problemMessage.hpp"
-#include "textconv/console/fileConsole.hpp"
+#include "dialogue/process/process.hpp"
+#include "textconv/console/standardStreams.hpp"
 
 namespace {
+
+using vorla::StandardStream;
 
 // A message for a person, in one write, through the console's own output where standard error
 // is one, so that a quoted answer shows as typed on a Windows console too. Nothing is left to
 // say where that write fails.
-void say(const std::string& message) {
-  vorla::FileOutput errors(STDERR_FILENO);
-  static_cast<void>(errors.write(message.data(), message.size()));
+void say(vorla::StandardStreams& streams, const std::string& message) {
+  static_cast<void>(streams.error().write(message.data(), message.size()));
 }
 
 // Flushes what is still to be written; the status, or trouble where the output failed, which
 // is then the one thing said on standard error.
-int finish(vorla::ConsoleOutput& output, int status, const std::string& message = "") {
+int finish(vorla::StandardStreams& streams, vorla::ConsoleOutput& output, int status,
+           const std::string& message = "") {
   if (!output.flush()) {
-    say(vorla::writeErrorMessage(output.error()));
+    say(streams, vorla::writeErrorMessage(output.error()));
     return vorla::exitStatus::trouble;
   }
-  say(message);
+  say(streams, message);
   return status;
 }
 
@@ -35,38 +38,36 @@ int run(int argc, char** argv) {
   vorla::prepareStandardStreams();
   using vorla::CommandLine;
   const CommandLine commandLine = vorla::readCommandLine(vorla::argumentsOf(argc, argv));
-  vorla::FileOutput output(STDOUT_FILENO);
-  vorla::ConsoleOutput consoleOutput(output, vorla::showingFor(STDOUT_FILENO));
+  vorla::StandardStreams streams;
+  vorla::ConsoleOutput consoleOutput(streams.output(), streams.showing(StandardStream::output));
 
   switch (commandLine.request) {
     case CommandLine::Request::help:
       consoleOutput.write(vorla::helpText());
-      return finish(consoleOutput, vorla::exitStatus::answered);
+      return finish(streams, consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::version:
       consoleOutput.write(vorla::versionText());
-      return finish(consoleOutput, vorla::exitStatus::answered);
+      return finish(streams, consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
-      say(vorla::refusalText("vorla", commandLine.refusedArgument));
+      say(streams, vorla::refusalText("vorla", commandLine.refusedArgument));
       return vorla::exitStatus::trouble;
     case CommandLine::Request::dialogue:
       break;
   }
 
-  vorla::FileInput input(STDIN_FILENO);
-  vorla::ConsoleInput consoleInput(input, consoleOutput);
+  vorla::ConsoleInput consoleInput(streams.input(), consoleOutput);
   const vorla::DialogueResult result = vorla::runChartDialogue(consoleInput, consoleOutput);
   // What the dialogue did not use is left for whoever reads the input next.
   consoleInput.giveBackUnread();
-  // The closing prompt ends without a line break. Where a person sees it and no Enter typed
-  // after it has moved the cursor on, the line is ended on the terminal through standard error,
-  // so that what follows (a message, the shell's prompt) starts a line of its own while
-  // standard output keeps its bytes.
-  const bool typedLineEnded = vorla::isTerminal(STDIN_FILENO) && result.closingLineRead;
-  const bool lineLeftOpen =
-      vorla::isTerminal(STDOUT_FILENO) && vorla::isTerminal(STDERR_FILENO) && !typedLineEnded;
+  const bool lineLeftOpen = vorla::closingLineLeftOpen({
+      .inputIsTerminal = streams.isTerminal(StandardStream::input),
+      .outputIsTerminal = streams.isTerminal(StandardStream::output),
+      .errorIsTerminal = streams.isTerminal(StandardStream::error),
+      .closingLineRead = result.closingLineRead,
+  });
   std::string message = lineLeftOpen ? "\n" : "";
   message += vorla::problemMessage(result);
-  return finish(consoleOutput, vorla::exitStatus::of(result), message);
+  return finish(streams, consoleOutput, vorla::exitStatus::of(result), message);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // One run of vorla's WebAssembly program in the page. The program is a WASI command; of the
 // system interface it needs only what a console program asks for, and its console is the page
-// (the imports "page.read" and "page.write", textconv/console/webConsole.cpp). Reads wait for a
-// line and writes may wait for the terminal to catch up, while the page goes on: the build made
-// the program able to suspend in those two calls (Binaryen's asyncify). A call that has to wait
-// unwinds the program's calls into a save area and returns to the page; once the line or the
-// room is there, the program is started again and rewinds to where it stopped.
+// (the imports "page.read" and "page.write", textconv/console/web/standardStreams.cpp). Reads
+// wait for a line and writes may wait for the terminal to catch up, while the page goes on: the
+// build made the program able to suspend in those two calls (Binaryen's asyncify). A call that
+// has to wait unwinds the program's calls into a save area and returns to the page; once the
+// line or the room is there, the program is started again and rewinds to where it stopped.
 "use strict";
 (function (vorla) {
   const asyncifyUnwinding = 1;

@@ -21,10 +21,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "dialogue/commandLine.hpp"
+#include "commandLine/commandLine.hpp"
 #include "window/chartTerminal.hpp"
 #include "window/childEnd.hpp"
-#include "window/commandLine.hpp"
+#include "window/optionTexts.hpp"
 
 namespace {
 

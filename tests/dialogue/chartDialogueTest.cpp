@@ -43,7 +43,7 @@ struct DialogueRun {
 // ends, or fails with readError where that is not 0.
 DialogueRun runDialogue(std::vector<std::string> chunks, int readError = 0) {
   CapturedOutput shown;
-  ConsoleOutput out(shown, false);
+  ConsoleOutput out(shown, Showing::inBlocks);
   ScriptedInput source(std::move(chunks), &shown, readError);
   ConsoleInput in(source, out);
   const DialogueResult result = runChartDialogue(in, out);
@@ -314,7 +314,7 @@ struct FailedRun {
 
 FailedRun runIntoFullOutput(std::size_t room, int error, std::vector<std::string> chunks) {
   CapturedOutput sink(room, error);
-  ConsoleOutput out(sink, false);
+  ConsoleOutput out(sink, Showing::inBlocks);
   ScriptedInput source(std::move(chunks));
   ConsoleInput in(source, out);
   runChartDialogue(in, out);

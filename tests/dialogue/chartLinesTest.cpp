@@ -30,7 +30,7 @@ std::string linesOneByOne(const char* unit, double low, double high) {
 
 std::string chartLines(const char (&unit)[wordBufferSize], double low, double high) {
   CapturedOutput shown;
-  ConsoleOutput out(shown, false);
+  ConsoleOutput out(shown, Showing::inBlocks);
   writeChartLines(out, unit, low, high, Vorla);
   out.flush();
   return shown.text;
@@ -85,7 +85,7 @@ TEST(ChartLinesTest, WriteOneLineWhereAddingOneNoLongerMovesTheValue) {
 TEST(ChartLinesTest, StopAtTheFirstFailedWrite) {
   // A chart of 10^15 lines would take days; it must end at the write that failed.
   CapturedOutput sink(1 << 20, EPIPE);
-  ConsoleOutput out(sink, false);
+  ConsoleOutput out(sink, Showing::inBlocks);
   const char unit[wordBufferSize] = "feet";
   writeChartLines(out, unit, 1, 1e15, Vorla);
   EXPECT_EQ(out.error(), EPIPE);

@@ -11,12 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const bool showAtOnce = (data[0] & 1) != 0;
+  const vorla::Showing showing =
+      (data[0] & 1) != 0 ? vorla::Showing::eachWrite : vorla::Showing::inBlocks;
   const std::size_t room = 64u * (data[0] >> 1);
   auto source = vorla::testSupport::ScriptedInput::inChunks(
       {reinterpret_cast<const char*>(data + 2), size - 2}, data[1]);
   vorla::testSupport::CapturedOutput shown(room);
-  vorla::ConsoleOutput output(shown, showAtOnce);
+  vorla::ConsoleOutput output(shown, showing);
   vorla::ConsoleInput input(source, output);
 
   const vorla::DialogueResult result = vorla::runChartDialogue(input, output);

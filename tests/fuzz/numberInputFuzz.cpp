@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto source = vorla::testSupport::ScriptedInput::inChunks(
       {reinterpret_cast<const char*>(data + 1), size - 1}, data[0]);
   vorla::testSupport::CapturedOutput shown(0);
-  vorla::ConsoleOutput output(shown, false);
+  vorla::ConsoleOutput output(shown, vorla::Showing::inBlocks);
   vorla::ConsoleInput input(source, output);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto source = vorla::testSupport::ScriptedInput::inChunks(
       {reinterpret_cast<const char*>(data + 2), size - 2}, data[1]);
   vorla::testSupport::CapturedOutput shown(0);
-  vorla::ConsoleOutput output(shown, false);
+  vorla::ConsoleOutput output(shown, vorla::Showing::inBlocks);
   vorla::ConsoleInput input(source, output);
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
 

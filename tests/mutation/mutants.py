@@ -45,6 +45,7 @@ DIALOGUE = "dialogue/chartDialogue.cpp"
 CHART = "dialogue/chartLines.cpp"
 CHART_HEADER = "dialogue/chartLines.hpp"
 MAIN = "dialogue/main.cpp"
+CLOSING = "dialogue/closingLine.hpp"
 MESSAGE = "dialogue/problemMessage.cpp"
 STATUS = "dialogue/exitStatus.hpp"
 
@@ -493,23 +494,27 @@ MUTANTS = [
     ("a failed number at the end not marked at its end", NUMBER,
      "  if (input.peek() == ConsoleInput::end) input.setAtEnd();\n", ""),
 
-    # The word reader.
-    ("lead byte 0xDF starts no sequence", WORD,
-     "byte >= 0xC0 && byte <= 0xDF", "byte >= 0xC0 && byte < 0xDF"),
-    ("lead byte 0xE0 starts no sequence", WORD,
-     "byte >= 0xE0 && byte <= 0xEF", "byte > 0xE0 && byte <= 0xEF"),
-    ("lead byte 0xF7 starts no sequence", WORD,
-     "byte >= 0xF0 && byte <= 0xF7", "byte >= 0xF0 && byte < 0xF7"),
-    ("a four-byte sequence's start not looked for three bytes back", WORD,
+    # The word reader, and the rule for what is UTF-8 that it shares with the messages and the
+    # Windows console.
+    ("lead byte 0xDF starts no two-byte character", UTF8,
+     "if (byte < 0xE0) return {2,", "if (byte < 0xDF) return {2,"),
+    ("lead byte 0xE0 starts an overlong form", UTF8, "{3, 0xA0, 0xBF}", "{3, 0x80, 0xBF}"),
+    ("0xC0 and 0xC1 taken for lead bytes", UTF8,
+     "if (byte < 0xC2) return {0, 0, 0};", "if (byte < 0xC0) return {0, 0, 0};"),
+    ("0xF5 to 0xF7 taken for lead bytes", UTF8,
+     "  if (byte == 0xF4) return {4, 0x80, 0x8F};\n",
+     "  if (byte == 0xF4) return {4, 0x80, 0x8F};\n  if (byte < 0xF8) return {4, 0x80, 0xBF};\n"),
+    ("a character's third and fourth bytes not looked at", UTF8,
+     "(position == 1 ? start.low : 0x80)", "(position == 1 ? start.low : 0)"),
+    ("a four-byte character's start not looked for three bytes back", WORD,
      "back <= 3 &&", "back < 3 &&"),
-    ("a complete sequence at the cut dropped", WORD,
-     "sequenceLength(byte) > back ?", "sequenceLength(byte) >= back ?"),
-    ("a cut before a non-continuation byte still looks back", WORD,
-     "  if (!isContinuationByte(firstDropped)) return kept.size();\n", ""),
-    ("lead bytes taken for continuation bytes", WORD,
-     "(byte & 0xC0) == 0x80", "(byte & 0x80) == 0x80"),
+    ("a whole character before the cut dropped", WORD,
+     "character.length > back", "character.length >= back"),
+    ("a sequence cut short after the cut dropped as if it were a character", WORD,
+     "character.complete && character.length", "character.length"),
+    ("only the first byte after the cut looked at", WORD,
+     "dropped.size < dropped.bytes.size()", "dropped.size < 1"),
     ("word fills the terminator's place", WORD, "length < room", "length <= room"),
-    ("a cut word keeps taking bytes", WORD, "!cut && length < room", "length < room"),
     ("a word at the end not marked at its end", WORD,
      "    if (c == ConsoleInput::end) input.setAtEnd();\n", ""),
 
@@ -628,10 +633,44 @@ MUTANTS = [
 
     # The wiring of the console.
     ("output shown at once where the input is a terminal", MAIN,
-     "showingFor(STDOUT_FILENO)", "showingFor(STDIN_FILENO)"),
-    ("the closing prompt's line ended after a typed Enter too", MAIN,
+     "streams.showing(StandardStream::output)", "streams.showing(StandardStream::input)"),
+    ("the input's terminal asked of the output", MAIN,
+     ".inputIsTerminal = streams.isTerminal(StandardStream::input),",
+     ".inputIsTerminal = streams.isTerminal(StandardStream::output),"),
+    ("the output's terminal asked of the input", MAIN,
+     ".outputIsTerminal = streams.isTerminal(StandardStream::output),",
+     ".outputIsTerminal = streams.isTerminal(StandardStream::input),"),
+    ("standard error's terminal asked of the output", MAIN,
+     ".errorIsTerminal = streams.isTerminal(StandardStream::error),",
+     ".errorIsTerminal = streams.isTerminal(StandardStream::output),"),
+    ("the input's and the output's terminals swapped", MAIN,
+     "streams.isTerminal(StandardStream::input),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::output),",
+     "streams.isTerminal(StandardStream::output),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::input),"),
+    # Swapping the output's and standard error's terminals changes nothing: the line is left open
+    # only where both are one.
+    ("the input's and standard error's terminals swapped", MAIN,
+     "streams.isTerminal(StandardStream::input),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::output),\n"
+     "      .errorIsTerminal = streams.isTerminal(StandardStream::error),",
+     "streams.isTerminal(StandardStream::error),\n"
+     "      .outputIsTerminal = streams.isTerminal(StandardStream::output),\n"
+     "      .errorIsTerminal = streams.isTerminal(StandardStream::input),"),
+    ("the closing line never taken as read", MAIN,
+     ".closingLineRead = result.closingLineRead,", ".closingLineRead = false,"),
+    ("the closing line always taken as read", MAIN,
+     ".closingLineRead = result.closingLineRead,", ".closingLineRead = true,"),
+
+    # Whether the closing prompt's line is ended.
+    ("the closing prompt's line ended after a typed Enter too", CLOSING,
      "&& !typedLineEnded;", ";"),
-    ("the closing prompt's line ended into a pipe of error output", MAIN,
-     "vorla::isTerminal(STDOUT_FILENO) && vorla::isTerminal(STDERR_FILENO) &&",
-     "vorla::isTerminal(STDOUT_FILENO) &&"),
+    ("the closing prompt's line ended into a pipe of error output", CLOSING,
+     "prompt.outputIsTerminal && prompt.errorIsTerminal &&", "prompt.outputIsTerminal &&"),
+    ("the closing prompt's line ended where the chart goes to a file", CLOSING,
+     "prompt.outputIsTerminal && prompt.errorIsTerminal &&", "prompt.errorIsTerminal &&"),
+    ("a line read through a pipe taken as typed after the closing prompt", CLOSING,
+     "prompt.inputIsTerminal && prompt.closingLineRead", "prompt.closingLineRead"),
+    ("the end of a terminal's input taken as a typed Enter", CLOSING,
+     "prompt.inputIsTerminal && prompt.closingLineRead", "prompt.inputIsTerminal"),
 ]

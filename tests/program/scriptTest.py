@@ -48,6 +48,17 @@ class ScriptTest(unittest.TestCase):
         for run in (piped, from_file):
             self.assertEqual((run.stdout, run.stderr, run.returncode), (expected, b"", 0))
 
+    def test_a_long_unit_keeps_its_bytes_but_no_character_cut_in_two(self):
+        # Of a unit longer than 19 bytes the first 19 are kept: bytes that are not UTF-8 as
+        # they are, and a character that the 19th byte would split left out whole.
+        for answer, unit in [(b"a" * 18 + b"\xc0\x80", b"a" * 18 + b"\xc0"),
+                             (b"a" * 18 + b"\xc3\xa9", b"a" * 18)]:
+            with self.subTest(answer=answer):
+                run = subprocess.run(PROGRAM, input=answer + b"\n1\n1\nok\n",
+                                     capture_output=True, timeout=PATIENCE)
+                expected = questions(unit) + chart(unit, [(b"1", b"5555.55")]) + EXIT_PROMPT
+                self.assertEqual((run.stdout, run.stderr, run.returncode), (expected, b"", 0))
+
     def test_exit_status_says_whether_there_is_a_chart_and_the_message_why_not(self):
         # A reversed range has its complaint on the standard output, and no message besides.
         not_a_number = b"vorla: the %s end is not a number: '%s'\n"

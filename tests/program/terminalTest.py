@@ -1,6 +1,7 @@
 """The built program on a pseudo-terminal, as a person runs it: its input and output are the
 terminal, in the default line mode with echo, so the screen shows the answers as typed."""
 import fcntl
+import itertools
 import os
 import pty
 import subprocess
@@ -23,14 +24,16 @@ class Console:
     """The program with a new terminal as its console, the test typing on the keyboard side;
     or, for comparison, with pipes instead of the terminal on its input, its output or both.
     The screen is what the program writes to its output; typed keys are echoed only by a
-    terminal on the input. Its error output goes to a pipe, or to the terminal too."""
+    terminal on the input. Its error output goes to a pipe, or to the terminal too. Where the
+    output is a pipe, the terminal (if any stream is on it) is watched of its own."""
 
     def __init__(self, terminal=True, output_terminal=None, errors_on_terminal=False):
         output_terminal = terminal if output_terminal is None else output_terminal
         self.terminal = terminal
         self.terminals = (terminal, output_terminal)
         self.keyboard = None
-        if terminal or output_terminal:
+        on_terminal = (terminal, output_terminal, errors_on_terminal)
+        if any(on_terminal):
             master, slave = pty.openpty()
             keys = termios.tcgetattr(slave)[6]
             self.erase = keys[termios.VERASE]
@@ -40,7 +43,7 @@ class Console:
                 stdout=slave if output_terminal else subprocess.PIPE,
                 stderr=slave if errors_on_terminal else subprocess.PIPE,
                 start_new_session=True,
-                preexec_fn=controlling_terminal_from(0 if terminal else 1))
+                preexec_fn=controlling_terminal_from(on_terminal.index(True)))
             os.close(slave)
             self.terminal_side = master
         else:
@@ -50,6 +53,16 @@ class Console:
         self.keyboard = self.terminal_side if terminal else self.process.stdin.fileno()
         output = self.terminal_side if output_terminal else self.process.stdout.fileno()
         self.screen = OutputWatch(output, self.process, terminal=output_terminal)
+        self.terminal_screen = None
+        if self.terminal_side is not None and not output_terminal:
+            self.terminal_screen = OutputWatch(self.terminal_side, self.process, terminal=True)
+
+    def end_input(self):
+        """Ends the input: Ctrl-D on a terminal, at the start of a line; a pipe closed."""
+        if self.terminal:
+            self.type(self.end_of_file, echo=b"")
+        else:
+            self.process.stdin.close()
 
     def type(self, keys, echo=None):
         """Types keys and, on a terminal, sees them echoed (as typed unless told otherwise)."""
@@ -189,6 +202,43 @@ class TerminalTest(unittest.TestCase):
                     else:
                         t.screen.expect(rest)
                         self.assertEqual(t.finish(), (status, message))
+
+    def test_the_closing_prompts_line_is_ended_only_where_a_person_sees_it_left_open(self):
+        # Each way the three streams can go, the terminal or a pipe, with the closing word typed
+        # on a line after the prompt or the input ended there. The program ends the prompt's
+        # line only where the prompt is on the terminal, standard error too, and no Enter typed
+        # there after the prompt has moved the cursor on: a line that came through a pipe, as
+        # from another program, did not show. It ends it on standard error, so standard output
+        # keeps its bytes. A person meets them all: at the terminal, with the chart or the
+        # messages sent to a file, answers from one, or all of them.
+        for input_terminal, output_terminal, errors_on_terminal in itertools.product(
+                (True, False), repeat=3):
+            for closing_line in (True, False):
+                with self.subTest(input_terminal=input_terminal, output_terminal=output_terminal,
+                                  errors_on_terminal=errors_on_terminal,
+                                  closing_line=closing_line):
+                    t = self.console(input_terminal, output_terminal, errors_on_terminal)
+                    typed = b""
+                    for shown, answer in [(INTRO + UNIT_PROMPT, b"feet\n"),
+                                          (low_prompt(b"feet"), b"1\n"), (HIGH_PROMPT, b"3\n"),
+                                          (FEET_1_TO_3 + EXIT_PROMPT, b"ok\n")]:
+                        t.screen.expect(shown)
+                        if answer == b"ok\n" and not closing_line:
+                            t.end_input()
+                        else:
+                            t.type(answer)
+                            typed += answer
+                    left_open = (output_terminal and errors_on_terminal
+                                 and not (input_terminal and closing_line))
+                    if left_open:
+                        t.screen.expect(b"\n")
+                    status, errors = t.finish()
+                    self.assertEqual((status, errors),
+                                     (0, None if errors_on_terminal else b""))
+                    if t.terminal_screen is not None:
+                        # The terminal shows the answers as typed, and nothing else.
+                        t.terminal_screen.expect(typed if input_terminal else b"")
+                        t.terminal_screen.expect_end()
 
     def test_a_dialogue_that_ends_before_its_closing_line_ends_the_line(self):
         # Answers typed, each with what it shows; the closing prompt's line ended by the program

@@ -108,7 +108,7 @@ inline void checkFormat(CaseSource& source, Tally& tally) {
 inline void checkNumber(CaseSource& source, Tally& tally) {
   const std::string text = numberText(source);
   CapturedOutput shown;
-  ConsoleOutput out(shown, false);
+  ConsoleOutput out(shown, Showing::inBlocks);
   ScriptedInput typed({text});
   ConsoleInput in(typed, out);
   double value = 42;

@@ -29,7 +29,7 @@ struct Console {
   std::string unread() { return testSupport::unreadRest(in); }
 
   CapturedOutput shown;
-  ConsoleOutput out{shown, false};
+  ConsoleOutput out{shown, Showing::inBlocks};
   ScriptedInput source;
   ConsoleInput in{source, out};
 };
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Words, ReadWordTest,
                          testSupport::CaseName());
 
 // A word longer than 19 bytes is consumed whole and kept to its first 19 bytes, less any
-// UTF-8 sequence that would be split.
+// UTF-8 character that would be split.
 INSTANTIATE_TEST_SUITE_P(
     LongWords, ReadWordTest,
     ::testing::Values(
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{std::string(16, 'a') + "\xF0\x9F\x98\x80\n", std::string(16, 'a'), "\n", clear},
         WordCase{std::string(17, 'a') + "\xC3\xA9xyz", std::string(17, 'a') + "\xC3\xA9", "",
                  atEndOnly},
-        // Lead bytes at the ends of their ranges start sequences too; after the cut, the rest of
-        // the word is dropped.
+        // Lead bytes at the ends of their ranges start characters too; after the cut, the rest
+        // of the word is dropped.
         WordCase{std::string(18, 'a') + "\xDF\xBFxyz\n", std::string(18, 'a'), "\n", clear},
         WordCase{std::string(17, 'a') + "\xE0\xA4\x85\n", std::string(17, 'a'), "\n", clear},
-        WordCase{std::string(16, 'a') + "\xF7\xBF\xBF\xBF\n", std::string(16, 'a'), "\n", clear},
+        WordCase{std::string(16, 'a') + "\xF4\x8F\xBF\xBF\n", std::string(16, 'a'), "\n", clear},
         // A whole sequence before a stray continuation byte, and a lead byte before a byte that
         // continues nothing, are kept.
         WordCase{std::string(17, 'a') + "\xC3\xA9\x80\n", std::string(17, 'a') + "\xC3\xA9", "\n",
@@ -191,6 +191,51 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{std::string(18, 'a') + "\xC3x\n", std::string(18, 'a') + "\xC3", "\n", clear},
         WordCase{std::string(30, '\x80') + "\n", std::string(19, '\x80'), "\n", clear},
         WordCase{std::string(200000, 'w') + "\n", std::string(19, 'w'), "\n", clear}),
+    testSupport::CaseName());
+
+// A character split after any of its bytes is left out whole.
+INSTANTIATE_TEST_SUITE_P(
+    SplitCharacters, ReadWordTest,
+    ::testing::Values(
+        WordCase{std::string(18, 'a') + "\xE2\x82\xAC\n", std::string(18, 'a'), "\n", clear},
+        WordCase{std::string(18, 'a') + "\xF0\x9F\x98\x80\n", std::string(18, 'a'), "\n", clear},
+        WordCase{std::string(17, 'a') + "\xF0\x9F\x98\x80\n", std::string(17, 'a'), "\n", clear},
+        WordCase{std::string(18, 'a') + "\xED\x9F\xBF\n", std::string(18, 'a'), "\n", clear},
+        WordCase{std::string(18, 'a') + "\xF0\x9F\x98\x80", std::string(18, 'a'), "", atEndOnly}),
+    testSupport::CaseName());
+
+// Bytes that are not UTF-8 are kept as they are, up to the 19th: bytes that start no character
+// (0xC0 and 0xC1, of overlong forms only, and 0xF5 to 0xF7, beyond U+10FFFF), the start of an
+// overlong form, a surrogate or a value beyond U+10FFFF, and a sequence cut short, by a byte
+// that does not go on with it or by the end of the word.
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8AtTheCut, ReadWordTest,
+    ::testing::Values(
+        WordCase{std::string(18, 'a') + "\xC0\x80\n", std::string(18, 'a') + "\xC0", "\n", clear},
+        WordCase{std::string(18, 'a') + "\xC1\xBF\n", std::string(18, 'a') + "\xC1", "\n", clear},
+        WordCase{std::string(18, 'a') + "\xF5\x80\x80\x80\n", std::string(18, 'a') + "\xF5", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xF6\x80\x80\x80\n", std::string(18, 'a') + "\xF6", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xF7\xBF\xBF\xBF\n", std::string(18, 'a') + "\xF7", "\n",
+                 clear},
+        WordCase{std::string(16, 'a') + "\xF7\xBF\xBF\xBF\n", std::string(16, 'a') + "\xF7\xBF\xBF",
+                 "\n", clear},
+        WordCase{std::string(18, 'a') + "\xE0\x80\x80\n", std::string(18, 'a') + "\xE0", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xED\xA0\x80\n", std::string(18, 'a') + "\xED", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xF0\x80\x80\x80\n", std::string(18, 'a') + "\xF0", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xF4\x90\x80\x80\n", std::string(18, 'a') + "\xF4", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xE2\x82x\n", std::string(18, 'a') + "\xE2", "\n", clear},
+        WordCase{std::string(17, 'a') + "\xF0\x9F\x98\n", std::string(17, 'a') + "\xF0\x9F", "\n",
+                 clear},
+        WordCase{std::string(18, 'a') + "\xF0\x9F\x98", std::string(18, 'a') + "\xF0", "",
+                 atEndOnly},
+        WordCase{std::string(17, 'a') + "\xE2\x82x\n", std::string(17, 'a') + "\xE2\x82", "\n",
+                 clear}),
     testSupport::CaseName());
 
 TEST(ReadWordTest, KeepsNothingOfAWordInAOneCharacterBuffer) {

@@ -75,7 +75,7 @@ TEST(SameBitsEverywhereTest, Numbers) {
   testSupport::CaseSource source(3);
   const auto reading = [&source](testSupport::Digest& digest) {
     testSupport::CapturedOutput shown;
-    ConsoleOutput out(shown, false);
+    ConsoleOutput out(shown, Showing::inBlocks);
     testSupport::ScriptedInput typed({testSupport::numberText(source)});
     ConsoleInput in(typed, out);
     double value = 42;

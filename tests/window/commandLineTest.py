@@ -32,6 +32,11 @@ class WindowCommandLineTest(unittest.TestCase):
                 self.assertTrue(shown.stdout.startswith(b"Usage: vorla-window"), shown.stdout)
                 for words in (b"--version", b"Exit status", b"GTK"):
                     self.assertIn(words, shown.stdout)
+                # Each status the window can end with, and a failed write among the troubles.
+                for status in (b"\n  0  ", b"\n  1  ", b"\n  2  "):
+                    self.assertIn(status, shown.stdout)
+                troubles = shown.stdout.partition(b"\n  2  ")[2]
+                self.assertIn(b"could not be written", troubles)
                 for line in shown.stdout.decode().splitlines():
                     self.assertLessEqual(len(line), 79, line)
 

@@ -47,9 +47,6 @@ class ConsoleOutput {
   // The longest that inTimelyBlocks keeps a byte back, in milliseconds.
   static constexpr std::uint64_t longestWait = 50;
 
-  // showAtOnce: every write goes straight to the sink, as a terminal wants it.
-  ConsoleOutput(OutputSink& sink, bool showAtOnce)
-      : ConsoleOutput(sink, showAtOnce ? Showing::eachWrite : Showing::inBlocks) {}
   ConsoleOutput(OutputSink& sink, Showing showing, OutputClock& clock = OutputClock::steady())
       : sink_(sink), clock_(clock), showing_(showing) {}
   ConsoleOutput(const ConsoleOutput&) = delete;

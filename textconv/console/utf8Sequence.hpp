@@ -1,5 +1,6 @@
-// The shape of a UTF-8 sequence, as the console's conversions and the messages that quote an
-// answer tell valid text from bytes that are none.
+// What is UTF-8 and what is not, for all that tells the two apart: the word reader, which
+// splits no character where it cuts a word; the Windows console, which shows each character as
+// itself; and the messages, which quote each as it was typed.
 #pragma once
 
 #include <cstddef>

@@ -1,32 +1,32 @@
 #include "textconv/console/wordScanner.hpp"
 
+#include <array>
 #include <cstddef>
 #include <span>
+
+#include "textconv/console/utf8Sequence.hpp"
 
 namespace vorla {
 namespace {
 
-constexpr bool isContinuationByte(int byte) {
-  return (byte & 0xC0) == 0x80;
-}
+// The first bytes of a word that did not fit: enough to finish any character begun among the
+// bytes kept.
+struct DroppedStart {
+  std::array<unsigned char, 3> bytes{};
+  std::size_t size = 0;
+};
 
-// The length of the UTF-8 sequence a byte starts; 1 for ASCII and for bytes that start none.
-constexpr std::size_t sequenceLength(int byte) {
-  if (byte >= 0xC0 && byte <= 0xDF) return 2;
-  if (byte >= 0xE0 && byte <= 0xEF) return 3;
-  if (byte >= 0xF0 && byte <= 0xF7) return 4;
-  return 1;
-}
-
-// Where a word that no longer fits must end so that no UTF-8 sequence is split: before the
-// sequence that the first dropped byte continues, when that sequence began among the last
-// three kept bytes. Bytes that are not valid UTF-8 are kept as they are.
-std::size_t characterBoundary(std::span<const char> kept, int firstDropped) {
-  if (!isContinuationByte(firstDropped)) return kept.size();
+// Where a word that no longer fits must end so that no UTF-8 character is split: before the
+// character that begins among the last three kept bytes and ends among the dropped ones. Bytes
+// that are not UTF-8, a sequence cut short among them, are kept as they are.
+std::size_t characterBoundary(std::span<const char> kept, const DroppedStart& dropped) {
   for (std::size_t back = 1; back <= 3 && back <= kept.size(); ++back) {
-    const int byte = static_cast<unsigned char>(kept[kept.size() - back]);
-    if (isContinuationByte(byte)) continue;
-    return sequenceLength(byte) > back ? kept.size() - back : kept.size();
+    const std::size_t start = kept.size() - back;
+    const auto byteAt = [&](std::size_t i) {
+      return i < back ? static_cast<unsigned char>(kept[start + i]) : dropped.bytes[i - back];
+    };
+    const Utf8Character character = decodeUtf8(byteAt, back + dropped.size);
+    if (character.complete && character.length > back) return start;
   }
   return kept.size();
 }
@@ -38,18 +38,18 @@ void readWord(ConsoleInput& input, std::span<char> buffer) {
   std::size_t length = 0;
   if (input.beginRead()) {
     const std::size_t room = buffer.size() - 1;
-    bool cut = false;
+    DroppedStart dropped;
     int c = input.peek();
     for (; c != ConsoleInput::end && !isBlank(c); c = input.peek()) {
       // The rest of a word that does not fit is consumed, never held.
-      if (!cut && length < room) {
+      if (length < room) {
         buffer[length++] = static_cast<char>(c);
-      } else if (!cut) {
-        length = characterBoundary(buffer.first(length), c);
-        cut = true;
+      } else if (dropped.size < dropped.bytes.size()) {
+        dropped.bytes[dropped.size++] = static_cast<unsigned char>(c);
       }
       input.consume();
     }
+    if (dropped.size != 0) length = characterBoundary(buffer.first(length), dropped);
     if (c == ConsoleInput::end) input.setAtEnd();
   }
   buffer[length] = '\0';

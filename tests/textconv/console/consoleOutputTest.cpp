@@ -16,7 +16,7 @@ using testSupport::CapturedOutput;
 
 TEST(ConsoleOutputTest, GathersWritesUntilFlushed) {
   CapturedOutput sink;
-  ConsoleOutput out(sink, false);
+  ConsoleOutput out(sink, Showing::inBlocks);
   for (int i = 0; i < 1000; ++i) out.write("1feet = 5555.55Vorla-feet!\n");
   EXPECT_EQ(sink.writes, 0);
   EXPECT_TRUE(out.flush());
@@ -26,7 +26,7 @@ TEST(ConsoleOutputTest, GathersWritesUntilFlushed) {
 
 TEST(ConsoleOutputTest, KeepsOrderAcrossFullBuffersAndOversizedTexts) {
   CapturedOutput sink;
-  ConsoleOutput out(sink, false);
+  ConsoleOutput out(sink, Showing::inBlocks);
   std::string expected;
   for (std::size_t size : {1000u, 70000u, 3u, 65536u, 65535u, 1u, 200000u}) {
     const std::string text(size, static_cast<char>('a' + size % 26));
@@ -40,7 +40,7 @@ TEST(ConsoleOutputTest, KeepsOrderAcrossFullBuffersAndOversizedTexts) {
 
 TEST(ConsoleOutputTest, ShowsEveryWriteAtOnceOnATerminal) {
   CapturedOutput sink;
-  ConsoleOutput out(sink, true);
+  ConsoleOutput out(sink, Showing::eachWrite);
   out.write("What is the high range?\n");
   EXPECT_EQ(sink.text, "What is the high range?\n");
   out.write("Press any key");
@@ -50,9 +50,9 @@ TEST(ConsoleOutputTest, ShowsEveryWriteAtOnceOnATerminal) {
 // Texts made in place keep their order with written ones, a full buffer is sent first, and a
 // terminal gets each text in a write of its own.
 TEST(ConsoleOutputTest, TakesTextsMadeInPlace) {
-  for (const bool terminal : {false, true}) {
+  for (const Showing showing : {Showing::inBlocks, Showing::eachWrite}) {
     CapturedOutput sink;
-    ConsoleOutput out(sink, terminal);
+    ConsoleOutput out(sink, showing);
     std::string expected;
     for (int i = 0; i < 3000; ++i) {
       out.write("<");
@@ -64,7 +64,7 @@ TEST(ConsoleOutputTest, TakesTextsMadeInPlace) {
     }
     out.flush();
     EXPECT_EQ(sink.text, expected);
-    EXPECT_EQ(sink.writes, terminal ? 6000 : 1);
+    EXPECT_EQ(sink.writes, showing == Showing::eachWrite ? 6000 : 1);
   }
 }
 
@@ -121,7 +121,7 @@ TEST(ConsoleOutputTest, HandsOverTimelyBlocksWhenTheBufferIsFull) {
 
 TEST(ConsoleOutputTest, StopsWritingAfterAFailureAndReportsIt) {
   CapturedOutput sink(10, ENOSPC);
-  ConsoleOutput out(sink, true);
+  ConsoleOutput out(sink, Showing::eachWrite);
   out.write("0123456789");
   EXPECT_TRUE(out.good());
   out.write("x");

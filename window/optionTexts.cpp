@@ -1,4 +1,4 @@
-#include "window/commandLine.hpp"
+#include "window/optionTexts.hpp"
 
 namespace vorla::window {
 
@@ -15,10 +15,12 @@ std::string_view helpText() {
          "GTK's own options, such as --display=DISPLAY, are taken as well.\n"
          "\n"
          "Exit status:\n"
-         "  0  the window was closed, whatever vorla's own status\n"
+         "  0  the window was closed, whatever vorla's own status, or the help or the\n"
+         "     version was written\n"
          "  1  vorla could not be started, or the display could not be opened or was\n"
          "     lost\n"
-         "  2  an argument was refused\n";
+         "  2  an argument was refused, GTK could not take its options, or the help or\n"
+         "     the version could not be written\n";
 }
 
 std::string_view versionText() {

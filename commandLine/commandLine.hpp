@@ -1,5 +1,6 @@
-// What the command line asks of the program: the dialogue, which takes no arguments, or one of
-// the two options every program of this kind answers.
+// What the command line asks of vorla and of vorla-window: the program's own work, which takes
+// no arguments, or one of the two options every program of this kind answers. Each program has
+// its own texts for them.
 #pragma once
 
 #include <span>
@@ -9,6 +10,8 @@
 namespace vorla {
 
 struct CommandLine {
+  // dialogue: no arguments, so the program does its own work (vorla's dialogue, or the window
+  // that runs it).
   enum class Request { dialogue, help, version, refused };
   Request request = Request::dialogue;
   std::string_view refusedArgument;  // the first argument not taken, for refused
@@ -21,8 +24,6 @@ CommandLine readCommandLine(std::span<const char* const> arguments);
 // The arguments of main after the program's name.
 std::span<const char* const> argumentsOf(int argc, char** argv);
 
-std::string_view helpText();
-std::string_view versionText();
 // The two lines with which a program (vorla, vorla-window) refuses an argument, for standard
 // error.
 std::string refusalText(std::string_view program, std::string_view argument);

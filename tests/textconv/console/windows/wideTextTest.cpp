@@ -1,4 +1,4 @@
-#include "textconv/console/wideText.hpp"
+#include "textconv/console/windows/wideText.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // answer files that Windows' editors and shells save, beside the bytes the dialogue takes and
 // writes: UTF-8, with "\n" ending a line. The conversions take their text in pieces of any
 // size, as the reads and the program's writes come, and carry a character cut between two
-// pieces over to the next. They are plain code, built and tested on every system; only the
-// Windows console (textconv/console/windowsConsole.cpp) uses them.
+// pieces over to the next. They are plain code, tested on every system; only the Windows
+// standard streams (standardStreams.cpp beside them) use them.
 #pragma once
 
 #include <array>

@@ -1,23 +1,22 @@
-// The console on Windows: the standard descriptors' handles, read and written with the system's
-// own calls, so that the C library's text mode (which would turn "\n" into "\r\n" and end the
-// input at a Ctrl-Z byte) never sees the bytes. Through pipes and files the bytes go as they
-// are, as on every other system, but for a byte order mark at the start of the input, as
-// Windows' editors and shells write one: UTF-8's is skipped, and UTF-16 is read as its UTF-8. A
-// console is read in its line mode (the console echoes and edits the line) and written in UTF-16,
-// so that neither depends on its code pages.
-#include <fcntl.h>
+// The standard streams on Windows: their handles, read and written with the system's own
+// calls, so that the C library's text mode (which would turn "\n" into "\r\n" and end the input
+// at a Ctrl-Z byte) never sees the bytes. Through pipes and files the bytes go as they are, as
+// on every other system, but for a byte order mark at the start of the input, as Windows'
+// editors and shells write one: UTF-8's is skipped, and UTF-16 is read as its UTF-8. A console
+// is read in its line mode (the console echoes and edits the line) and written in UTF-16, so
+// that neither depends on its code pages.
+#include "textconv/console/standardStreams.hpp"
+
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
-#include "textconv/console/fileConsole.hpp"
+#include "textconv/console/windows/wideText.hpp"
 #include "textconv/contract/precondition.hpp"
 
 namespace vorla {
@@ -64,54 +63,41 @@ SourceRead readFrom(HANDLE handle, char* buffer, std::size_t capacity) {
   return {0, errnoOf(error)};
 }
 
-// The program's absolute path, however long; empty if the system cannot say.
-std::wstring programPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD size = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (size == 0) return {};
-    if (size < path.size()) {
-      path.resize(size);
-      return path;
-    }
-    path.resize(2 * path.size());
-  }
-}
+class HandleInput final : public InputSource {
+ public:
+  explicit HandleInput(int descriptor);
+  SourceRead read(char* buffer, std::size_t capacity) override;
+  void giveBack(std::size_t count) override;
 
-// Whether the program has its console window to itself: its three standard handles are that
-// console, and no other process is attached to it. Wine's console on a Unix terminal, which
-// stays when the program ends, is no window and has no title.
-bool hasConsoleWindowToItself() {
-  for (const DWORD handle : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
-    if (!isConsole(::GetStdHandle(handle))) return false;
-  }
-  std::array<DWORD, 2> processes{};
-  if (::GetConsoleProcessList(processes.data(), processes.size()) != 1) return false;
-  std::array<wchar_t, 2> title{};
-  return ::GetConsoleTitleW(title.data(), title.size()) != 0;
-}
+ private:
+  // A pipe's or a file's bytes, after a byte order mark, if any.
+  SourceRead readStored(char* buffer, std::size_t capacity);
+  SourceRead readWide(char* buffer, std::size_t capacity);
 
-// A console's control handler is told only the event: there is one for each status the process
-// can end with. Closing the window (or logging off, or shutting down) ends the process with the
-// program's own status; Ctrl+C and Ctrl+Break do nothing.
-template <UINT status>
-BOOL WINAPI endWithStatus(DWORD event) {
-  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
-  ::ExitProcess(status);
-}
+  HANDLE handle_;
+  bool console_;
+  TypedTextDecoder typed_;
+  ByteOrderMark mark_ = ByteOrderMark::undecided;
+  WideFileDecoder wide_;
+};
 
-constexpr std::size_t statuses = 256;
-constexpr auto endHandlers = []<UINT... status>(std::integer_sequence<UINT, status...>) {
-  return std::array<PHANDLER_ROUTINE, sizeof...(status)>{&endWithStatus<status>...};
-}
-(std::make_integer_sequence<UINT, statuses>{});
+class HandleOutput final : public OutputSink {
+ public:
+  explicit HandleOutput(int descriptor);
+  int write(const char* data, std::size_t size) override;
+
+ private:
+  HANDLE handle_;
+  bool console_;
+  ShownTextEncoder shown_;
+};
 
 }  // namespace
 
-FileInput::FileInput(int descriptor)
+HandleInput::HandleInput(int descriptor)
     : handle_(handleOf(descriptor)), console_(isConsole(handle_)) {}
 
-SourceRead FileInput::read(char* buffer, std::size_t capacity) {
+SourceRead HandleInput::read(char* buffer, std::size_t capacity) {
   if (!console_) return readStored(buffer, capacity);
   // The console holds the rest of a line that did not fit; a read that gives only a held-back
   // half of a pair or "\r" reads on, which never waits within a line. The console input's
@@ -134,7 +120,7 @@ SourceRead FileInput::read(char* buffer, std::size_t capacity) {
 
 // The first read takes no more than the longest mark, to tell whether one is there and which; a
 // pipe may hand out its bytes one at a time.
-SourceRead FileInput::readStored(char* buffer, std::size_t capacity) {
+SourceRead HandleInput::readStored(char* buffer, std::size_t capacity) {
   VORLA_PRECONDITION(capacity >= WideFileDecoder::mostBytes(longestByteOrderMark));
   if (mark_ == ByteOrderMark::undecided) {
     std::size_t first = 0;
@@ -159,7 +145,7 @@ SourceRead FileInput::readStored(char* buffer, std::size_t capacity) {
 }
 
 // UTF-16 in pieces whose UTF-8 fits the buffer; a piece that completes no character reads on.
-SourceRead FileInput::readWide(char* buffer, std::size_t capacity) {
+SourceRead HandleInput::readWide(char* buffer, std::size_t capacity) {
   std::array<char, 16 * 1024> wide;
   const std::size_t most = std::min(wide.size(), 2 * ((capacity - 3) / 3) - 1);
   for (;;) {
@@ -171,7 +157,7 @@ SourceRead FileInput::readWide(char* buffer, std::size_t capacity) {
   }
 }
 
-void FileInput::giveBack(std::size_t count) {
+void HandleInput::giveBack(std::size_t count) {
   // Only a file on disk can seek; pipes and consoles keep the bytes read, and so does UTF-16
   // text, whose bytes are not the ones the dialogue read.
   if (console_ || mark_ == ByteOrderMark::utf16 || ::GetFileType(handle_) != FILE_TYPE_DISK) {
@@ -182,10 +168,10 @@ void FileInput::giveBack(std::size_t count) {
   static_cast<void>(::SetFilePointerEx(handle_, back, nullptr, FILE_CURRENT));
 }
 
-FileOutput::FileOutput(int descriptor)
+HandleOutput::HandleOutput(int descriptor)
     : handle_(handleOf(descriptor)), console_(isConsole(handle_)) {}
 
-int FileOutput::write(const char* data, std::size_t size) {
+int HandleOutput::write(const char* data, std::size_t size) {
   if (!console_) {
     while (size != 0) {
       DWORD written = 0;
@@ -221,48 +207,17 @@ int FileOutput::write(const char* data, std::size_t size) {
   return 0;
 }
 
-bool isTerminal(int descriptor) {
-  return isConsole(handleOf(descriptor));
+StandardStreams::StandardStreams()
+    : input_(std::make_unique<HandleInput>(descriptorOf(StandardStream::input))),
+      output_(std::make_unique<HandleOutput>(descriptorOf(StandardStream::output))),
+      error_(std::make_unique<HandleOutput>(descriptorOf(StandardStream::error))) {}
+
+bool StandardStreams::isTerminal(StandardStream stream) const {
+  return isConsole(handleOf(descriptorOf(stream)));
 }
 
-Showing showingFor(int descriptor) {
-  return isTerminal(descriptor) ? Showing::inTimelyBlocks : Showing::inBlocks;
-}
-
-OwnConsoleWindow::OwnConsoleWindow() {
-  if (!hasConsoleWindowToItself()) return;
-  std::wstring path = programPath();
-  if (!path.empty() && ::SetConsoleTitleW(path.c_str()) != 0) path_ = std::move(path);
-}
-
-int OwnConsoleWindow::keepOpen(int status) const {
-  VORLA_PRECONDITION(status >= 0 && static_cast<std::size_t>(status) < statuses);
-  if (path_.empty()) return status;
-  const std::wstring inactive = L"(Inactive " + path_ + L")";
-  ::SetConsoleTitleW(inactive.c_str());
-  ::SetConsoleCtrlHandler(endHandlers[static_cast<std::size_t>(status)], TRUE);
-  // Nothing typed is echoed or edited, and Ctrl+C is a key like any other; the mouse still
-  // selects text to copy. No cursor blinks where nothing can be typed.
-  const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-  ::SetConsoleMode(input, 0);
-  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
-  CONSOLE_CURSOR_INFO cursor;
-  if (::GetConsoleCursorInfo(output, &cursor) != 0) {
-    cursor.bVisible = FALSE;
-    ::SetConsoleCursorInfo(output, &cursor);
-  }
-  // Keys are taken and dropped until the console goes.
-  for (;;) {
-    std::array<INPUT_RECORD, 64> records;
-    DWORD count = 0;
-    if (::ReadConsoleInputW(input, records.data(), records.size(), &count) == 0) return status;
-  }
-}
-
-void prepareStandardStreams() {
-  for (std::FILE* stream : {stdin, stdout, stderr}) {
-    static_cast<void>(::_setmode(::_fileno(stream), _O_BINARY));
-  }
+Showing StandardStreams::showing(StandardStream stream) const {
+  return isTerminal(stream) ? Showing::inTimelyBlocks : Showing::inBlocks;
 }
 
 }  // namespace vorla

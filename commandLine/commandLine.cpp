@@ -1,0 +1,41 @@
+#include "commandLine/commandLine.hpp"
+
+namespace vorla {
+namespace {
+
+// Windows' own programs answer /? with their help, and it is what a user there types first.
+#ifdef _WIN32
+constexpr bool slashQuestionAsksForHelp = true;
+#else
+constexpr bool slashQuestionAsksForHelp = false;
+#endif
+
+}  // namespace
+
+CommandLine readCommandLine(std::span<const char* const> arguments) {
+  if (arguments.empty()) return {};
+  // Only the first argument matters: an option is answered at once, whatever follows it.
+  const std::string_view first = arguments.front();
+  if (first == "--help" || (slashQuestionAsksForHelp && first == "/?")) {
+    return {CommandLine::Request::help, {}};
+  }
+  if (first == "--version") return {CommandLine::Request::version, {}};
+  return {CommandLine::Request::refused, first};
+}
+
+std::span<const char* const> argumentsOf(int argc, char** argv) {
+  if (argc <= 0) return {};
+  return {argv + 1, static_cast<std::size_t>(argc - 1)};
+}
+
+std::string refusalText(std::string_view program, std::string_view argument) {
+  std::string text(program);
+  text += ": unexpected argument '";
+  text += argument;
+  text += "'\nTry '";
+  text += program;
+  text += " --help'.\n";
+  return text;
+}
+
+}  // namespace vorla

@@ -1,0 +1,105 @@
+// The process on Windows: its standard streams in binary mode, and the console window it may
+// have to itself, titled while it runs and kept open once it is done.
+#include "dialogue/process/process.hpp"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "textconv/contract/precondition.hpp"
+
+namespace vorla {
+namespace {
+
+bool isConsole(HANDLE handle) {
+  DWORD mode;
+  return ::GetConsoleMode(handle, &mode) != 0;
+}
+
+// The program's absolute path, however long; empty if the system cannot say.
+std::wstring programPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (size == 0) return {};
+    if (size < path.size()) {
+      path.resize(size);
+      return path;
+    }
+    path.resize(2 * path.size());
+  }
+}
+
+// Whether the program has its console window to itself: its three standard handles are that
+// console, and no other process is attached to it. Wine's console on a Unix terminal, which
+// stays when the program ends, is no window and has no title.
+bool hasConsoleWindowToItself() {
+  for (const DWORD handle : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+    if (!isConsole(::GetStdHandle(handle))) return false;
+  }
+  std::array<DWORD, 2> processes{};
+  if (::GetConsoleProcessList(processes.data(), processes.size()) != 1) return false;
+  std::array<wchar_t, 2> title{};
+  return ::GetConsoleTitleW(title.data(), title.size()) != 0;
+}
+
+// A console's control handler is told only the event: there is one for each status the process
+// can end with. Closing the window (or logging off, or shutting down) ends the process with the
+// program's own status; Ctrl+C and Ctrl+Break do nothing.
+template <UINT status>
+BOOL WINAPI endWithStatus(DWORD event) {
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
+  ::ExitProcess(status);
+}
+
+constexpr std::size_t statuses = 256;
+constexpr auto endHandlers = []<UINT... status>(std::integer_sequence<UINT, status...>) {
+  return std::array<PHANDLER_ROUTINE, sizeof...(status)>{&endWithStatus<status>...};
+}
+(std::make_integer_sequence<UINT, statuses>{});
+
+}  // namespace
+
+void prepareStandardStreams() {
+  for (std::FILE* stream : {stdin, stdout, stderr}) {
+    static_cast<void>(::_setmode(::_fileno(stream), _O_BINARY));
+  }
+}
+
+OwnConsoleWindow::OwnConsoleWindow() {
+  if (!hasConsoleWindowToItself()) return;
+  std::wstring path = programPath();
+  if (!path.empty() && ::SetConsoleTitleW(path.c_str()) != 0) path_ = std::move(path);
+}
+
+int OwnConsoleWindow::keepOpen(int status) const {
+  VORLA_PRECONDITION(status >= 0 && static_cast<std::size_t>(status) < statuses);
+  if (path_.empty()) return status;
+  const std::wstring inactive = L"(Inactive " + path_ + L")";
+  ::SetConsoleTitleW(inactive.c_str());
+  ::SetConsoleCtrlHandler(endHandlers[static_cast<std::size_t>(status)], TRUE);
+  // Nothing typed is echoed or edited, and Ctrl+C is a key like any other; the mouse still
+  // selects text to copy. No cursor blinks where nothing can be typed.
+  const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  ::SetConsoleMode(input, 0);
+  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_CURSOR_INFO cursor;
+  if (::GetConsoleCursorInfo(output, &cursor) != 0) {
+    cursor.bVisible = FALSE;
+    ::SetConsoleCursorInfo(output, &cursor);
+  }
+  // Keys are taken and dropped until the console goes.
+  for (;;) {
+    std::array<INPUT_RECORD, 64> records;
+    DWORD count = 0;
+    if (::ReadConsoleInputW(input, records.data(), records.size(), &count) == 0) return status;
+  }
+}
+
+}  // namespace vorla
