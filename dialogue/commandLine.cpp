@@ -1,5 +1,7 @@
 #include "dialogue/commandLine.hpp"
 
+#include "textconv/console/quotedBytes.hpp"
+
 namespace vorla {
 namespace {
 
@@ -33,7 +35,16 @@ std::string_view helpText() {
          "standard output one line for every value from the low end upward in steps of\n"
          "one, and waits for a closing word.\n"
          "\n"
+         "A far high end gives a chart that runs for years: from 1 to 1e20, 1e400 or an\n"
+         "end of hundreds of digits, it runs on to 2^53, where it stops: about 9e15\n"
+         "lines, some 14 years at 20 million lines a second; sent to a file, it fills a\n"
+         "terabyte in half an hour. Ctrl+C stops it.\n"
+         "\n"
+#ifdef _WIN32
+         "  /?, --help     show this help and exit\n"
+#else
          "      --help     show this help and exit\n"
+#endif
          "      --version  show the version and exit\n"
          "\n"
          "Exit status:\n"
@@ -50,8 +61,11 @@ std::string_view helpText() {
          "       vorla: unexpected argument 'ARG'  an argument was refused\n";
 }
 
-std::string_view versionText() {
-  return "vorla " VORLA_VERSION "\n";
+std::string versionText(std::string_view program) {
+  std::string text(program);
+  text += " " VORLA_VERSION "\n" VORLA_COPYRIGHT "\n";
+  text += "Free software under the Expat (MIT) licence, with no warranty.\n";
+  return text;
 }
 
 std::span<const char* const> argumentsOf(int argc, char** argv) {
@@ -61,9 +75,9 @@ std::span<const char* const> argumentsOf(int argc, char** argv) {
 
 std::string refusalText(std::string_view program, std::string_view argument) {
   std::string text(program);
-  text += ": unexpected argument '";
-  text += argument;
-  text += "'\nTry '";
+  text += ": unexpected argument ";
+  text += quotedBytes(argument);
+  text += "\nTry '";
   text += program;
   text += " --help'.\n";
   return text;

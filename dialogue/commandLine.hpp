@@ -22,9 +22,11 @@ CommandLine readCommandLine(std::span<const char* const> arguments);
 std::span<const char* const> argumentsOf(int argc, char** argv);
 
 std::string_view helpText();
-std::string_view versionText();
+// What --version writes for a program (vorla, vorla-window): its name and version, then its
+// copyright and licence.
+std::string versionText(std::string_view program);
 // The two lines with which a program (vorla, vorla-window) refuses an argument, for standard
-// error.
+// error: the argument quoted as the messages quote an answer (textconv/console/quotedBytes.hpp).
 std::string refusalText(std::string_view program, std::string_view argument);
 
 }  // namespace vorla

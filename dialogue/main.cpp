@@ -43,7 +43,7 @@ int run(int argc, char** argv) {
       consoleOutput.write(vorla::helpText());
       return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::version:
-      consoleOutput.write(vorla::versionText());
+      consoleOutput.write(vorla::versionText("vorla"));
       return finish(consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
       say(vorla::refusalText("vorla", commandLine.refusedArgument));

@@ -21,8 +21,4 @@ std::string_view helpText() {
          "  2  an argument was refused\n";
 }
 
-std::string_view versionText() {
-  return "vorla-window " VORLA_VERSION "\n";
-}
-
 }  // namespace vorla::window

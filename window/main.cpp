@@ -232,7 +232,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     case vorla::CommandLine::Request::help:
       return writeAll(vorla::window::helpText());
     case vorla::CommandLine::Request::version:
-      return writeAll(vorla::window::versionText());
+      return writeAll(vorla::versionText("vorla-window"));
     case vorla::CommandLine::Request::refused:
       std::fputs(vorla::refusalText("vorla-window", commandLine.refusedArgument).c_str(), stderr);
       return 2;
