@@ -31,8 +31,11 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual((shown.returncode, shown.stderr), (0, b""))
                 self.assertTrue(shown.stdout.startswith(b"Usage: vorla"), shown.stdout)
                 for words in (b"Vorla-units", b"standard input", b"Exit status",
-                              b"0  the chart was written", b"1  no chart", b"2  trouble"):
+                              b"0  the chart was written", b"1  no chart", b"2  trouble",
+                              b"2^53", b"Ctrl+C"):
                     self.assertIn(words, shown.stdout)
+                # Windows' own way of asking is named beside --help there.
+                self.assertEqual(b"/?, --help" in shown.stdout, SLASH_QUESTION in HELP)
                 self.assertNotIn(INTRO, shown.stdout)
                 # Within the 79 columns that an 80-column terminal shows without wrapping.
                 for line in shown.stdout.decode().splitlines():
