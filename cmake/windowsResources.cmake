@@ -5,7 +5,6 @@
 # Without those two, the program is built without its icon.
 enable_language(RC)
 
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VORLA_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 string(REGEX REPLACE "^Copyright [0-9, -]+ " "" VORLA_COPYRIGHT_HOLDER "${VORLA_COPYRIGHT}")
 
 find_program(RSVG_CONVERT_EXECUTABLE rsvg-convert)

@@ -1,5 +1,7 @@
 #include "commandLine/commandLine.hpp"
 
+#include "textconv/console/quotedBytes.hpp"
+
 namespace vorla {
 namespace {
 
@@ -28,11 +30,18 @@ std::span<const char* const> argumentsOf(int argc, char** argv) {
   return {argv + 1, static_cast<std::size_t>(argc - 1)};
 }
 
+std::string versionText(std::string_view program) {
+  std::string text(program);
+  text += " " VORLA_VERSION "\n" VORLA_COPYRIGHT "\n";
+  text += "Free software under the Expat (MIT) licence, with no warranty.\n";
+  return text;
+}
+
 std::string refusalText(std::string_view program, std::string_view argument) {
   std::string text(program);
-  text += ": unexpected argument '";
-  text += argument;
-  text += "'\nTry '";
+  text += ": unexpected argument ";
+  text += quotedBytes(argument);
+  text += "\nTry '";
   text += program;
   text += " --help'.\n";
   return text;

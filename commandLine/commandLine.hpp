@@ -24,8 +24,12 @@ CommandLine readCommandLine(std::span<const char* const> arguments);
 // The arguments of main after the program's name.
 std::span<const char* const> argumentsOf(int argc, char** argv);
 
+// What --version writes for a program (vorla, vorla-window): its name and the project's
+// version, then the copyright and the licence.
+std::string versionText(std::string_view program);
+
 // The two lines with which a program (vorla, vorla-window) refuses an argument, for standard
-// error.
+// error: the argument quoted as the messages quote an answer (textconv/console/quotedBytes.hpp).
 std::string refusalText(std::string_view program, std::string_view argument);
 
 }  // namespace vorla

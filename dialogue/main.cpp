@@ -46,7 +46,7 @@ int run(int argc, char** argv) {
       consoleOutput.write(vorla::helpText());
       return finish(streams, consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::version:
-      consoleOutput.write(vorla::versionText());
+      consoleOutput.write(vorla::versionText("vorla"));
       return finish(streams, consoleOutput, vorla::exitStatus::answered);
     case CommandLine::Request::refused:
       say(streams, vorla::refusalText("vorla", commandLine.refusedArgument));

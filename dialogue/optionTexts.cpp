@@ -12,7 +12,16 @@ std::string_view helpText() {
          "standard output one line for every value from the low end upward in steps of\n"
          "one, and waits for a closing word.\n"
          "\n"
+         "A far high end gives a chart that runs for years: from 1 to 1e20, 1e400 or an\n"
+         "end of hundreds of digits, it runs on to 2^53, where it stops: about 9e15\n"
+         "lines, some 14 years at 20 million lines a second; sent to a file, it fills a\n"
+         "terabyte in half an hour. Ctrl+C stops it.\n"
+         "\n"
+#ifdef _WIN32
+         "  /?, --help     show this help and exit\n"
+#else
          "      --help     show this help and exit\n"
+#endif
          "      --version  show the version and exit\n"
          "\n"
          "Exit status:\n"
@@ -27,10 +36,6 @@ std::string_view helpText() {
          "       vorla: read error: REASON         the input could not be read\n"
          "       vorla: write error: REASON        the output could not be written\n"
          "       vorla: unexpected argument 'ARG'  an argument was refused\n";
-}
-
-std::string_view versionText() {
-  return "vorla " VORLA_VERSION "\n";
 }
 
 }  // namespace vorla

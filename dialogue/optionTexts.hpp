@@ -1,5 +1,6 @@
-// What vorla writes for its two options: its help, with every message it can give and the
-// exit status each comes with, and its version.
+// What vorla writes for --help: its usage, with every message it can give and the exit status
+// each comes with. Its version is the command line's (commandLine/commandLine.hpp), as
+// vorla-window's is.
 #pragma once
 
 #include <string_view>
@@ -7,6 +8,5 @@
 namespace vorla {
 
 std::string_view helpText();
-std::string_view versionText();
 
 }  // namespace vorla

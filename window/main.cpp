@@ -3,6 +3,7 @@
 // window then says under the terminal that vorla has ended, and stays open with its text until
 // the user closes it.
 #include <gdk/gdkx.h>
+#include <gio/gio.h>
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <signal.h>
@@ -86,18 +87,61 @@ std::string endOf(int waitStatus) {
 
 // Says in the window and on standard error why vorla is not running, rather than leaving an
 // empty window that looks alive.
-void reportNotStarted(Session& session, const std::string& reason) {
-  const std::string message = "cannot start " + session.program + ": " + reason;
+void reportNotStarted(Session& session, const std::string& message) {
   std::fprintf(stderr, "vorla-window: %s\n", message.c_str());
   session.exitStatus = 1;
   showEnded(session, "vorla-window: " + message, GTK_MESSAGE_ERROR);
+}
+
+// The errno value that a failed start's error stands for, where its code tells it: the
+// terminal's own start gives GIO's codes, GLib's a code for each errno value; 0 where it does
+// not tell.
+int errnoOf(const GError& error) {
+  struct Code {
+    GQuark domain;
+    int code;
+    int number;
+  };
+  const Code codes[] = {
+      {G_IO_ERROR, G_IO_ERROR_NOT_FOUND, ENOENT},
+      {G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, EACCES},
+      {G_IO_ERROR, G_IO_ERROR_IS_DIRECTORY, EISDIR},
+      {G_IO_ERROR, G_IO_ERROR_NOT_DIRECTORY, ENOTDIR},
+      {G_IO_ERROR, G_IO_ERROR_TOO_MANY_LINKS, ELOOP},
+      {G_IO_ERROR, G_IO_ERROR_FILENAME_TOO_LONG, ENAMETOOLONG},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_NOENT, ENOENT},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_ACCES, EACCES},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_PERM, EPERM},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_ISDIR, EISDIR},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_NOTDIR, ENOTDIR},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_LOOP, ELOOP},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_NAMETOOLONG, ENAMETOOLONG},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_NOEXEC, ENOEXEC},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_TXTBUSY, ETXTBSY},
+      {G_SPAWN_ERROR, G_SPAWN_ERROR_LIBBAD, ELIBBAD},
+  };
+  for (const Code& code : codes) {
+    if (error.domain == code.domain && error.code == code.code) return code.number;
+  }
+  return 0;
+}
+
+// What keeps vorla from starting, saying its path once: the start's own message names the path
+// and says "Failed" twice over (Failed to execute child process "<path>": Failed to execve:
+// <reason>), so where its code tells the reason, that alone follows the path; where it does
+// not, the message is said as it is, after the path where it does not name it.
+std::string notStartedMessage(const std::string& program, const GError& error) {
+  const std::string start = "cannot start " + program + ": ";
+  if (const int number = errnoOf(error); number != 0) return start + g_strerror(number);
+  const std::string message = error.message;
+  return message.find(program) == std::string::npos ? start + message : message;
 }
 
 void onSpawned(VteTerminal*, GPid pid, GError* error, gpointer data) {
   auto& session = *static_cast<Session*>(data);
   session.starting = false;
   if (error != nullptr) {
-    reportNotStarted(session, error->message);
+    reportNotStarted(session, notStartedMessage(session.program, *error));
   } else if (!session.ended) {  // a vorla that ended at once has been reaped already
     session.child = pid;
   }
@@ -114,7 +158,8 @@ void startProgram(Session& session) {
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) {
     session.program = "vorla";
-    reportNotStarted(session, "its folder is unknown: /proc/self/exe: " + error.message());
+    reportNotStarted(
+        session, "cannot start vorla: its folder is unknown: /proc/self/exe: " + error.message());
     return;
   }
   session.program = (self.parent_path() / "vorla").string();
@@ -232,7 +277,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     case vorla::CommandLine::Request::help:
       return writeAll(vorla::window::helpText());
     case vorla::CommandLine::Request::version:
-      return writeAll(vorla::window::versionText());
+      return writeAll(vorla::versionText("vorla-window"));
     case vorla::CommandLine::Request::refused:
       std::fputs(vorla::refusalText("vorla-window", commandLine.refusedArgument).c_str(), stderr);
       return 2;

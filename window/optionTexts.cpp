@@ -23,8 +23,4 @@ std::string_view helpText() {
          "     the version could not be written\n";
 }
 
-std::string_view versionText() {
-  return "vorla-window " VORLA_VERSION "\n";
-}
-
 }  // namespace vorla::window

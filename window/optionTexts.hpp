@@ -1,5 +1,5 @@
-// What vorla-window writes for its two options, which it answers once GTK has taken its own,
-// by the rules it shares with vorla (commandLine/commandLine.hpp).
+// What vorla-window writes for --help, which it answers once GTK has taken its own options, by
+// the rules it shares with vorla (commandLine/commandLine.hpp), which also write its version.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,5 @@
 namespace vorla::window {
 
 std::string_view helpText();
-std::string_view versionText();
 
 }  // namespace vorla::window

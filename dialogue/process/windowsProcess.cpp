@@ -49,6 +49,22 @@ bool hasConsoleWindowToItself() {
   return ::GetConsoleTitleW(title.data(), title.size()) != 0;
 }
 
+// The most lines a console's screen buffer holds: its sizes are SHORTs, and Windows takes no
+// more than one less than the largest of them.
+constexpr SHORT mostBufferLines = 32766;
+
+// Makes the console window's screen buffer as long as a console's can be, its width as it is,
+// so that the window keeps a chart from its first line up to that many lines, where Windows
+// keeps 9001 and wine 150. Where the console will not, the buffer stays as it is.
+void lengthenScreenBuffer() {
+  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO buffer;
+  if (::GetConsoleScreenBufferInfo(output, &buffer) == 0 || buffer.dwSize.Y >= mostBufferLines) {
+    return;
+  }
+  ::SetConsoleScreenBufferSize(output, {buffer.dwSize.X, mostBufferLines});
+}
+
 // A console's control handler is told only the event: there is one for each status the process
 // can end with. Closing the window (or logging off, or shutting down) ends the process with the
 // program's own status; Ctrl+C and Ctrl+Break do nothing.
@@ -76,6 +92,7 @@ OwnConsoleWindow::OwnConsoleWindow() {
   if (!hasConsoleWindowToItself()) return;
   std::wstring path = programPath();
   if (!path.empty() && ::SetConsoleTitleW(path.c_str()) != 0) path_ = std::move(path);
+  lengthenScreenBuffer();
 }
 
 int OwnConsoleWindow::keepOpen(int status) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"/h"}, Request::refused, "/h"},
                       ArgumentsCase{{"/?x"}, Request::refused, "/?x"}),
     testSupport::CaseName());
+
+// The version, then the licence's copyright line and the licence, as GNU programs say them.
+TEST(CommandLineTextTest, VersionNamesTheProgramItsCopyrightAndLicence) {
+  for (const std::string_view program : {"vorla", "vorla-window"}) {
+    const std::string text = versionText(program);
+    EXPECT_TRUE(
+        text.starts_with(std::string(program) + " " VORLA_VERSION "\n" VORLA_COPYRIGHT "\n"))
+        << text;
+    EXPECT_NE(text.find("Expat (MIT) licence"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(".\n")) << text;
+  }
+}
+
+// A refused argument is shown as an answer is in a message: nothing in it acts on the terminal
+// or breaks the two lines, and every byte can be told.
+TEST(CommandLineTextTest, RefusalQuotesTheArgumentSoThatItCannotActOnTheTerminal) {
+  struct Case {
+    std::string argument;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"bad\x1B[31m\nRED", "'bad\\x1B[31m\\x0ARED'"},
+      {"caf\xC3\xA9\xFF", "'caf\xC3\xA9\\xFF'"},
+      {"it's a \\", "'it\\'s a \\\\'"},
+      {"\xC2\x9B"
+       "2J",
+       "'\\xC2\\x9B2J'"},
+      {std::string(100, 'a') + "\xE2\x82", "'" + std::string(100, 'a') + "\\xE2\\x82'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.argument));
+    EXPECT_EQ(refusalText("vorla-window", c.argument),
+              "vorla-window: unexpected argument " + c.shown + "\nTry 'vorla-window --help'.\n");
+  }
+}
 
 }  // namespace
 }  // namespace vorla

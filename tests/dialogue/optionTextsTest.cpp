@@ -41,7 +41,6 @@ TEST(CommandLineTextTest, SaysWhatTheProgramIsAndWhatWasRefused) {
   EXPECT_TRUE(helpText().starts_with("Usage: vorla [--help | --version]\n"));
   EXPECT_NE(helpText().find("standard input"), std::string_view::npos);
   EXPECT_NE(helpText().find("Exit status:"), std::string_view::npos);
-  EXPECT_EQ(versionText(), "vorla " VORLA_VERSION "\n");
   EXPECT_EQ(refusalText("vorla", "feet"),
             "vorla: unexpected argument 'feet'\nTry 'vorla --help'.\n");
 }

@@ -53,7 +53,7 @@ class VersionTest(unittest.TestCase):
             with self.subTest(name):
                 shown = subprocess.run(command + ["--version"], capture_output=True,
                                        stdin=subprocess.DEVNULL, timeout=PATIENCE)
-                self.assertEqual(shown.stdout, f"{name} {VERSION}\n".encode())
+                self.assertEqual(shown.stdout.split(b"\n")[0], f"{name} {VERSION}".encode())
 
     def test_manual_pages(self):
         self.assertTrue(ARGUMENTS.page, "no manual page to check")

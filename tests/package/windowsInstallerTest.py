@@ -1,14 +1,17 @@
 """The installer for Windows, vorla-<version>-win64.msi as the build makes it, installed and
 removed under wine with msiexec, quietly, as an administrator deploys it: the program, its texts
-and its manual in Program Files\\Vorla, the Start-menu shortcut, the entry among the installed
-programs, a newer version replacing an older one, an older one refused over a newer one, and
-nothing left once it is removed.
+and its manual (in Windows' words) in Program Files\\Vorla, the folder on the machine's PATH,
+the Start-menu shortcut, the entry among the installed programs with its icon and folder, a
+newer version replacing an older one, a rebuild of the same version replacing the first build,
+an older one refused over a newer one, and nothing left once it is removed.
 
     windowsInstallerTest.py WINDOWS_BUILD_DIRECTORY EMULATOR [ARGUMENTS...] WINE_PREFIX
 
-The older version is built here, from the build's own installer source with an older version
-number, by wixl (Debian: wixl)."""
+The older version and the rebuild are built here, from the build's own installer sources (the
+older with an older version number), as the build builds them: by wixl and msibuild (Debian:
+wixl msitools)."""
 import getpass
+import html
 import os
 import re
 import shutil
@@ -36,6 +39,12 @@ STAGED = os.path.join(BUILD, "installer")
 FOLDER = os.path.join(PREFIX, "drive_c", "Program Files", "Vorla")
 INSTALLED = ["LICENSE.txt", "README-Windows.txt", "vorla.exe", "vorla.html"]
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+ENVIRONMENT_KEY = r"HKLM\System\CurrentControlSet\Control\Session Manager\Environment"
+INSTALLED_FOLDER = "C:\\Program Files\\Vorla\\"
+# What a page for Unix says, and the one for Windows must not: its commands, its keys, its
+# signals, its paths and its other pages.
+UNIX_WORDS = [r"\bprintf\b", r"\bcat\b", r"\{ vorla", r"Ctrl\+D", r"SIGPIPE", r"\bhead\b",
+              r"/tmp", r"vorla-window", r"\b[a-z-]+\(1\)"]
 # Shortcuts make wine write desktop entries for the host's menus, which a test must not.
 ENVIRONMENT = dict(os.environ, WINEDLLOVERRIDES="winemenubuilder.exe=d")
 
@@ -54,15 +63,51 @@ def msiexec(action, package):
     return wine("msiexec", action, windows_path(package), "/qn").returncode
 
 
-def installed_versions():
-    """The versions of Vorla among the installed programs, as the entries' keys give them."""
+def entries():
+    """The entries of Vorla among the installed programs, by their keys: their values."""
     listed = wine("reg", "query", UNINSTALL, "/s").stdout.decode("utf-8", "replace")
-    versions = []
+    found = {}
     for entry in re.split(r"\r?\n(?=HKEY_)", listed):
-        if re.search(r"^\s+DisplayName\s+REG_SZ\s+Vorla\s*$", entry, re.M):
-            versions.append(re.search(r"^\s+DisplayVersion\s+REG_SZ\s+(\S+)", entry, re.M)
-                            .group(1))
-    return sorted(versions)
+        values = dict(re.findall(r"^[ \t]+(\w+)[ \t]+REG_\w+[ \t]*(.*?)\r?$", entry, re.M))
+        if values.get("DisplayName") == "Vorla":
+            found[entry.split("\n", 1)[0].strip()] = values
+    return found
+
+
+def installed_versions():
+    """The versions of Vorla among the installed programs, as the entries give them."""
+    return sorted(values["DisplayVersion"] for values in entries().values())
+
+
+def machine_path_value():
+    """The machine's PATH, as the registry holds it for new processes."""
+    listed = wine("reg", "query", ENVIRONMENT_KEY, "/v", "PATH").stdout.decode()
+    return re.search(r"^[ \t]+PATH[ \t]+REG_\w+[ \t]*(.*?)\r?$", listed, re.M | re.I).group(1)
+
+
+def machine_path():
+    """The entries of the machine's PATH. Wine's installer leaves the separator of an entry it
+    removes: an empty entry, which names no folder."""
+    return [entry for entry in machine_path_value().split(";") if entry]
+
+
+def build_installer(staged, output, version=None):
+    """An installer from the build's staged sources, as the build makes it: the same version, or
+    another one."""
+    if version is not None:
+        for name in ("vorla.wxs", "installerAdditions.sql"):
+            with open(os.path.join(staged, name)) as source:
+                text = source.read()
+            changed = text.replace(f"'{VERSION}'", f"'{version}'").replace(
+                f'Version="{VERSION}"', f'Version="{version}"')
+            assert changed != text
+            with open(os.path.join(staged, name), "w") as source:
+                source.write(changed)
+    subprocess.run(["wixl", "--arch", "x64", "--output", output, "vorla.wxs"], cwd=staged,
+                   check=True, capture_output=True)
+    subprocess.run([os.path.join(SOURCE, "cmake", "scripts", "addToInstaller.sh"), "msibuild",
+                    output, "installerAdditions.sql"], cwd=staged, check=True,
+                   capture_output=True)
 
 
 def shortcuts():
@@ -83,35 +128,39 @@ def shortcuts():
 class WindowsInstallerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # The same installer with an older version, built as the build builds it.
+        # A rebuild of this version, which has a product code of its own, and the same
+        # installer with an older version, built as the build builds them.
         cls.scratch = tempfile.mkdtemp()
         staged = os.path.join(cls.scratch, "installer")
         shutil.copytree(STAGED, staged)
-        with open(os.path.join(staged, "vorla.wxs")) as source:
-            text = source.read()
-        older_source = text.replace(f'Version="{VERSION}"', f'Version="{OLDER_VERSION}"')
-        assert older_source != text
-        with open(os.path.join(staged, "vorla.wxs"), "w") as source:
-            source.write(older_source)
+        cls.rebuilt = os.path.join(cls.scratch, f"vorla-{VERSION}-rebuilt-win64.msi")
+        build_installer(staged, cls.rebuilt)
         cls.older = os.path.join(cls.scratch, f"vorla-{OLDER_VERSION}-win64.msi")
-        subprocess.run(["wixl", "--arch", "x64", "--output", cls.older, "vorla.wxs"],
-                       cwd=staged, check=True, capture_output=True)
-        # Whatever an earlier run left installed goes first.
-        msiexec("/x", INSTALLER)
-        msiexec("/x", cls.older)
+        build_installer(staged, cls.older, OLDER_VERSION)
+        cls.packages = [INSTALLER, cls.rebuilt, cls.older]
 
     @classmethod
     def tearDownClass(cls):
-        msiexec("/x", INSTALLER)
-        msiexec("/x", cls.older)
         shutil.rmtree(cls.scratch)
 
-    def test_installed_upgraded_and_removed(self):
-        self.assertEqual(installed_versions(), [])
-        self.assertEqual(msiexec("/i", self.older), 0)
-        self.assertEqual(installed_versions(), [OLDER_VERSION])
+    def setUp(self):
+        # Whatever an earlier run left installed goes first.
+        self.remove_all()
+        self.path_value_before = machine_path_value()
+        self.path_before = machine_path()
+        self.addCleanup(self.remove_all)
+        # The PATH as it was: wine's cmd stops looking at an empty entry, which wine's installer
+        # leaves where it removes one, and a later install's entry would come after it. For the
+        # same reason, vorla is looked up from another folder only after a first install.
+        self.addCleanup(wine, "reg", "add", ENVIRONMENT_KEY, "/v", "PATH", "/t", "REG_EXPAND_SZ",
+                        "/d", self.path_value_before, "/f")
 
-        # The newer version replaces the older.
+    def remove_all(self):
+        for package in self.packages:
+            msiexec("/x", package)
+
+    def test_installed_found_and_removed(self):
+        self.assertEqual(installed_versions(), [])
         self.assertEqual(msiexec("/i", INSTALLER), 0)
         self.assertEqual(installed_versions(), [VERSION])
         self.assertEqual(sorted(os.listdir(FOLDER)), INSTALLED)
@@ -121,8 +170,29 @@ class WindowsInstallerTest(unittest.TestCase):
                          (questions(b"feet") + feet + EXIT_PROMPT, b"", 0))
         with open(os.path.join(FOLDER, "README-Windows.txt"), "rb") as readme:
             self.assertEqual(readme.readline(), f"vorla {VERSION} for 64-bit Windows\r\n".encode())
-        with open(os.path.join(FOLDER, "vorla.html"), "rb") as manual:
-            self.assertIn(b"<title>VORLA(1)</title>", manual.read())
+        # The manual in Windows' words, with its commands and none of Unix.
+        with open(os.path.join(FOLDER, "vorla.html"), encoding="utf-8") as manual:
+            page = manual.read()
+        self.assertIn("<title>VORLA(1)</title>", page)
+        # The page's text, as a browser shows it.
+        body = page[page.index("<div class=\"manual-text\">"):]
+        text = html.unescape(re.sub(r"<[^>]*>", "", body))
+        for words in ("vorla < answers.txt > chart.txt", "Get-Content answers.txt",
+                      "Ctrl+Z", "/?", "README-Windows.txt"):
+            self.assertIn(words, text)
+        for words in UNIX_WORDS:
+            self.assertIsNone(re.search(words, text), words)
+
+        # The entry, with the program's icon and the folder.
+        [(key, entry)] = entries().items()
+        self.assertEqual(entry["InstallLocation"], INSTALLED_FOLDER)
+        self.assertEqual(entry["DisplayIcon"], INSTALLED_FOLDER + "vorla.exe,0")
+
+        # The folder at the end of the machine's PATH, where a command in any folder finds vorla.
+        self.assertEqual(machine_path(), self.path_before + [INSTALLED_FOLDER])
+        found = wine("cmd", "/c", "cd /d C:\\ && vorla --version")
+        self.assertEqual((found.stdout.split(b"\r\n")[0].split(b"\n")[0], found.returncode),
+                         (f"vorla {VERSION}".encode(), 0), found.stderr)
 
         # One shortcut, to the installed program.
         found = shortcuts()
@@ -131,18 +201,43 @@ class WindowsInstallerTest(unittest.TestCase):
             target = shortcut.read()
         self.assertIn(b"C:\\Program Files\\Vorla\\vorla.exe", target)
 
-        # An older version is refused over a newer one, which stays.
-        self.assertNotEqual(msiexec("/i", self.older), 0)
+        # A rebuild of the same version replaces the first build: one entry, one PATH entry.
+        self.assertEqual(msiexec("/i", self.rebuilt), 0)
         self.assertEqual(installed_versions(), [VERSION])
+        self.assertNotIn(key, entries(), "the rebuild has the first build's product code")
+        self.assertEqual(machine_path(), self.path_before + [INSTALLED_FOLDER])
+        self.assertEqual(sorted(os.listdir(FOLDER)), INSTALLED)
+        self.assertEqual(len(shortcuts()), 1)
 
-        # Removed, it leaves nothing: no folder, no shortcut, no entry, no cached installer.
-        self.assertEqual(msiexec("/x", INSTALLER), 0)
+        # Removed, it leaves nothing: no folder, no PATH entry, no shortcut, no entry, no
+        # cached installer.
+        self.assertEqual(msiexec("/x", self.rebuilt), 0)
         self.assertEqual(installed_versions(), [])
         self.assertFalse(os.path.exists(FOLDER))
+        self.assertEqual(machine_path(), self.path_before)
+        gone = wine("cmd", "/c", "cd /d C:\\ && vorla --version")
+        self.assertNotIn(f"vorla {VERSION}".encode(), gone.stdout)
         self.assertEqual(shortcuts(), [])
         cache = os.path.join(PREFIX, "drive_c", "windows", "Installer")
         self.assertEqual(os.listdir(cache) if os.path.exists(cache) else [], [])
 
+    def test_a_newer_version_replaces_an_older_one(self):
+        self.assertEqual(msiexec("/i", self.older), 0)
+        self.assertEqual(installed_versions(), [OLDER_VERSION])
+        self.assertEqual(msiexec("/i", INSTALLER), 0)
+        self.assertEqual(installed_versions(), [VERSION])
+        self.assertEqual(sorted(os.listdir(FOLDER)), INSTALLED)
+        self.assertEqual(machine_path(), self.path_before + [INSTALLED_FOLDER])
+        self.assertEqual(len(shortcuts()), 1)
+
+        # An older version is refused over a newer one, which stays.
+        self.assertNotEqual(msiexec("/i", self.older), 0)
+        self.assertEqual(installed_versions(), [VERSION])
+
+        self.assertEqual(msiexec("/x", INSTALLER), 0)
+        self.assertEqual(installed_versions(), [])
+        self.assertFalse(os.path.exists(FOLDER))
+        self.assertEqual(machine_path(), self.path_before)
 
 if __name__ == "__main__":
     unittest.main()

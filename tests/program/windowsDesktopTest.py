@@ -22,7 +22,7 @@ import time
 import unittest
 
 from programRun import (EXIT_PROMPT, HIGH_PROMPT, INTRO, UNIT_PROMPT, chart, low_prompt,
-                        take_program_command)
+                        questions, take_program_command)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "window"))
@@ -274,6 +274,28 @@ class WindowsDesktopTest(unittest.TestCase):
                     self.expect_kept(window, transcript)
                 finally:
                     self.expect_nothing_left()
+
+    def test_its_window_keeps_a_long_chart_from_its_first_line(self):
+        # 2,000 lines, where wine's console window keeps 150 of its own accord: the chart's
+        # lines as vorla writes them into a pipe, shown in the window below the answers typed.
+        piped = subprocess.run(WINE + [PROGRAM[-1]], input=b"feet\n1\n2000\nok\n",
+                               capture_output=True, env=self.desktop.environment,
+                               timeout=DEADLINE).stdout
+        self.assertTrue(piped.startswith(questions(b"feet")) and piped.endswith(EXIT_PROMPT))
+        lines = piped[len(questions(b"feet")):-len(EXIT_PROMPT)]
+        self.assertEqual(lines.count(b"\n"), 2001)
+        transcript = (INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"1\n"
+                      + HIGH_PROMPT + b"2000\n" + lines + EXIT_PROMPT + b"ok\n")
+        window = ConsoleWindow(self.desktop, ["start", PATH], NAME)
+        try:
+            window.expect_screen(INTRO + UNIT_PROMPT)
+            window.type("feet\n1\n2000\nok\n")
+            window.expect_title(INACTIVE)
+            window.expect_screen(transcript)
+            window.close()
+            wait_for(lambda: not window.shown(), "the window to close")
+        finally:
+            self.expect_nothing_left()
 
     def test_a_shortcuts_window_is_titled_with_the_path(self):
         # A shortcut's window is titled with the shortcut's name until the program runs.

@@ -44,16 +44,23 @@ class WindowCommandLineTest(unittest.TestCase):
         shown = run(["--version"])
         self.assertEqual((shown.returncode, shown.stderr), (0, b""))
         vorla = subprocess.run([PROGRAM, "--version"], capture_output=True, timeout=PATIENCE)
-        self.assertRegex(shown.stdout, rb"^vorla-window [0-9]+\.[0-9]+\.[0-9]+\n$")
-        self.assertEqual(shown.stdout.split()[1], vorla.stdout.split()[1])
+        # The same version, copyright and licence.
+        name, rest = shown.stdout.split(b" ", 1)
+        self.assertEqual((name, rest), (b"vorla-window", vorla.stdout.split(b" ", 1)[1]))
+        self.assertRegex(rest, rb"^[0-9]+\.[0-9]+\.[0-9]+\nCopyright ")
 
     def test_other_arguments_are_refused_before_any_window(self):
-        for arguments in (["--bogus"], ["-h"], ["feet"], [""], ["--display=:1", "x"]):
+        # Shown as vorla shows an argument it refuses: escaped where it would act on the
+        # terminal.
+        for arguments, shown_as in ((["--bogus"], b"'--bogus'"), (["-h"], b"'-h'"),
+                                    (["feet"], b"'feet'"), ([""], b"''"),
+                                    (["--display=:1", "x"], b"'x'"),
+                                    (["bad\x1b[31m\nRED"], b"'bad\\x1B[31m\\x0ARED'")):
             with self.subTest(arguments=arguments):
                 shown = run(arguments)
                 self.assertEqual((shown.returncode, shown.stdout), (2, b""))
-                self.assertEqual(shown.stderr, b"vorla-window: unexpected argument '"
-                                 + arguments[-1].encode() + b"'\nTry 'vorla-window --help'.\n")
+                self.assertEqual(shown.stderr, b"vorla-window: unexpected argument " + shown_as
+                                 + b"\nTry 'vorla-window --help'.\n")
 
     def test_without_a_display_it_says_so(self):
         for arguments, name in (([], b""), (["--display=:99999"], b" :99999")):

@@ -178,22 +178,28 @@ class WindowTest(unittest.TestCase):
                 self.assertEqual(len(window.programs()), 1, "vorla is not running")
                 self.assert_closes_cleanly(window, close, status, errors)
 
-    def test_a_missing_program_is_reported(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        alone = shutil.copy(WINDOW_PROGRAM, folder.name)
-        missing = os.path.join(folder.name, "vorla")
-        window = self.open(alone)
+    def test_a_program_that_cannot_start_is_reported(self):
+        # The path once, and the reason.
+        cases = [("missing", lambda path: None, "No such file or directory"),
+                 ("not executable", lambda path: open(path, "w").close(), "Permission denied")]
+        for name, make, reason in cases:
+            with self.subTest(name):
+                folder = tempfile.TemporaryDirectory()
+                self.addCleanup(folder.cleanup)
+                alone = shutil.copy(WINDOW_PROGRAM, folder.name)
+                program = os.path.join(folder.name, "vorla")
+                make(program)
+                window = self.open(alone)
 
-        message = f"vorla-window: cannot start {missing}: "
-        window.expect_title(f"(Inactive {missing})")
-        # In the bar under the terminal, and on standard error.
-        bar = wait_for(window.bar_text, "the bar under the terminal")
-        self.assertTrue(bar.startswith(message), bar)
-        self.assertEqual(window.error_output(), bar + "\n")
-        self.assertTrue(window.running())
-        self.assert_closes_cleanly(window, Window.send_close_button, status=1,
-                                   errors=bar + "\n")
+                message = f"vorla-window: cannot start {program}: {reason}"
+                window.expect_title(f"(Inactive {program})")
+                # In the bar under the terminal, and on standard error.
+                bar = wait_for(window.bar_text, "the bar under the terminal")
+                self.assertEqual(bar, message)
+                self.assertEqual(window.error_output(), message + "\n")
+                self.assertTrue(window.running())
+                self.assert_closes_cleanly(window, Window.send_close_button, status=1,
+                                           errors=message + "\n")
 
     def test_the_text_is_in_the_desktops_monospace_font(self):
         # GNOME's setting names the font (its default where unset, as here); a name without a
