@@ -5,4 +5,7 @@
 set(VORLA_CROSS_PROCESSOR armel)
 set(VORLA_CROSS_TRIPLE arm-linux-gnueabi)
 set(VORLA_QEMU qemu-arm)
+# The programs and tests run on an XScale, an ARMv5TE without a floating-point unit like many
+# armel machines, so that a floating-point instruction anywhere in them would stop them.
+set(VORLA_QEMU_CPU pxa270)
 include(${CMAKE_CURRENT_LIST_DIR}/linuxCross.cmake)
