@@ -152,16 +152,17 @@
       current.terminal.options.disableStdin = true;
       // No cursor where nothing can be typed any more.
       current.feed.write("\x1b[?25l");
-      current.transcript.show();
       if (error) window.console.error(error);
       current.feed.whenBacklogAtMost(0).then(() => {
         if (this.current !== current) return;
-        document.title = "(Inactive vorla)";
         let text = error ? `vorla stopped on an error of its own: ${error}.` :
           this.endText(status, current.console.lastMessage);
         text += " Save chart downloads what it wrote; Run again starts anew.";
         if (current.console.cutShort()) text += " " + this.cutShortText();
+        document.title = "(Inactive vorla)";
         this.say(text);
+        // The transcript's last lines once the status line has been shown.
+        setTimeout(() => current.transcript.show(), 0);
       });
     }
 

@@ -66,6 +66,7 @@
 
     read(capacity) {
       if (this.typed.length === 0) {
+        this.feed.showNow();
         this.transcript.waitingForAnswer();
         return new Promise((resolve) => (this.reader = { capacity, resolve }));
       }

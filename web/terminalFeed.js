@@ -10,6 +10,10 @@
 (function (vorla) {
   // How often a view scrolled back is looked at again, in milliseconds.
   const viewWatchInterval = 50;
+  // After more lines than it keeps, the terminal is given more only so much later, in
+  // milliseconds: taking in its lines anew costs it some tens of milliseconds each time, and a
+  // flood of lines is no slower to read for being shown twice a second.
+  const floodInterval = 500;
 
   class TerminalFeed {
     constructor(terminal) {
@@ -22,6 +26,8 @@
       this.waiters = [];
       this.pumpPlanned = false;
       this.viewWatch = null;
+      this.floodWait = null;
+      this.floodShown = -Infinity;
       this.disposed = false;
     }
 
@@ -63,16 +69,27 @@
       this.then(() => (this.terminal.buffer.active.cursorX === 0 ? "" : "\n"));
     }
 
-    // A promise that the backlog comes down to at most length characters.
+    // A promise that the backlog comes down to at most length characters. Whoever waits for
+    // that does not wait for the next time a flood of lines is shown.
     whenBacklogAtMost(length) {
       if (this.backlog() <= length) return Promise.resolve();
-      return new Promise((resolve) => this.waiters.push({ length, resolve }));
+      const waiting = new Promise((resolve) => this.waiters.push({ length, resolve }));
+      this.planPump();
+      return waiting;
+    }
+
+    // Shows what has come without waiting for the next time a flood of lines is shown: the
+    // program waits for an answer, and its question is to be seen.
+    showNow() {
+      this.floodShown = -Infinity;
+      this.planPump();
     }
 
     // The terminal goes away: nothing more is handed to it.
     dispose() {
       this.disposed = true;
       clearTimeout(this.viewWatch);
+      clearTimeout(this.floodWait);
     }
 
     scrolledBack() {
@@ -96,6 +113,16 @@
           return;
         }
         const item = this.items[this.head];
+        if (item instanceof vorla.TextTail && this.waiters.length === 0) {
+          const wait = this.floodShown + floodInterval - performance.now();
+          if (wait > 0) {
+            this.waitForFlood(wait);
+            return;
+          }
+        }
+        if (item instanceof vorla.TextTail && item.lineFeeds > this.keptLines()) {
+          this.floodShown = performance.now();
+        }
         this.items[this.head++] = undefined;
         if (this.head === this.items.length) {
           this.items.length = 0;
@@ -113,6 +140,14 @@
           if (text) this.show(text);
         }
       }
+    }
+
+    waitForFlood(wait) {
+      if (this.floodWait !== null) return;
+      this.floodWait = setTimeout(() => {
+        this.floodWait = null;
+        this.pump();
+      }, wait);
     }
 
     watchView() {

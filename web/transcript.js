@@ -8,8 +8,11 @@
   // its cut marked.
   const mostLineLength = 10000;
   const mostSaidLength = 1000;
-  // How long output may wait before the log shows it, in milliseconds.
-  const logDelay = 500;
+  // How long output may wait before the log shows it, in milliseconds. The log shows the rest
+  // at once when the program waits for an answer, says something, or ends. While a long chart
+  // comes, the log takes all its lines anew each time, which keeps the browser busy for a
+  // quarter of a second: so not more often than this.
+  const logDelay = 3000;
 
   const cut = (text, most) => (text.length > most ? text.slice(0, most) + "\u2026" : text);
 
@@ -69,6 +72,8 @@
 
     add(text) {
       if (text.length === 0) return;
+      // Busy while lines wait to be shown: a screen reader waits for the rest.
+      if (this.pending.length === 0) this.log.setAttribute("aria-busy", "true");
       this.pending.append(text);
       if (this.pending.lineFeeds > 2 * this.mostLines) this.pending.keepLines(this.mostLines);
       this.atLineStart = text.endsWith("\n");
@@ -87,6 +92,7 @@
       clearTimeout(this.showPlanned);
       this.showPlanned = null;
       this.pending.keepLines(this.mostLines);
+      this.log.setAttribute("aria-busy", "false");
       if (this.pending.cut) {
         this.log.replaceChildren();
         this.lineOpen = false;

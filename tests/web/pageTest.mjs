@@ -371,10 +371,15 @@ describe("the page's words", () => {
   }
 });
 
+// The log shows all that has come, and says so: it is no longer busy.
+const transcriptShown = (page) => page.waitForFunction(
+  () => document.getElementById("transcript").getAttribute("aria-busy") === "false");
+
 // The dialogue as a screen reader has it: from the browser's accessibility tree in Chromium;
 // in Firefox, whose tree puppeteer reads only through queries, the log found by its role and
 // name there, and its text.
 async function accessibleDialogue(page) {
+  await transcriptShown(page);
   if (inFirefox) {
     const log = await page.$("::-p-aria([name=\"vorla's dialogue\"][role=\"log\"])");
     assert.ok(log, "no log named vorla's dialogue in the accessibility tree");
@@ -444,6 +449,7 @@ describe("a screen reader", () => {
                                            wanted, {}, closingPrompt);
     await typeText(page, "ok\n");
     await waitForTitle(page, inactive);
+    await transcriptShown(page);
     const lines = await page.$$eval("#transcript > div", (all) => all.map((line) =>
       line.textContent));
     const native = await runNative(Buffer.from("feet\n1\n30000\nok\n"));
