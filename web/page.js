@@ -1,6 +1,7 @@
 // The page: a terminal in which vorla runs, a button that saves the chart vorla wrote and one
-// that starts a new dialogue. Each run gets a terminal, a console and an instance of the
-// program of its own, so that a new run starts clean whatever the last one was doing.
+// that starts a new dialogue, and the dialogue as text for screen readers. Each run gets a
+// terminal, a console and an instance of the program of its own, so that a new run starts clean
+// whatever the last one was doing.
 "use strict";
 (function (vorla) {
   // How much of a chart is kept for saving: over a million lines of most units.
@@ -40,6 +41,8 @@
       this.status = document.getElementById("status");
       this.saveButton = document.getElementById("save-chart");
       this.againButton = document.getElementById("run-again");
+      this.log = document.getElementById("transcript");
+      this.said = document.getElementById("said");
       this.current = null;
       this.saveButton.addEventListener("click", () => this.save());
       this.againButton.addEventListener("click", () => this.start());
@@ -62,6 +65,7 @@
     start() {
       if (this.current) {
         if (this.current.run) this.current.run.stop();
+        this.current.feed.dispose();
         this.current.terminal.dispose();
       }
       const terminal = new Terminal({
@@ -75,13 +79,15 @@
       terminal.loadAddon(fit);
       terminal.open(this.place);
       fit.fit();
+      vorla.scrollByTouch(terminal);
       const feed = new vorla.TerminalFeed(terminal);
-      const console = new vorla.PageConsole(feed, savedLimit);
-      const current = { terminal, fit, feed, console, run: null };
+      const transcript = new vorla.Transcript(this.log, this.said, scrollback);
+      const console = new vorla.PageConsole(feed, transcript, savedLimit);
+      const current = { terminal, fit, feed, transcript, console, run: null };
       const editor = new vorla.LineEditor(terminal, feed, {
         line: (text) => console.typedLine(text),
         end: () => console.typedLine(null),
-        interrupt: () => (current.run ? current.run.stop() : this.ended(current, "stopped")),
+        interrupt: () => (current.run ? current.run.stop() : this.ended(current, { status: null })),
       });
       current.editor = editor;
       console.editor = editor;
@@ -101,21 +107,28 @@
       this.module.then((module) => {
         if (this.current !== current || editor.stopped) return;
         current.run = new vorla.ProgramRun(module, console);
-        return current.run.run().then(
-          (status) => this.ended(current, status === null ? "stopped" : "ended"));
-      }).catch((error) => this.ended(current, "failed", error));
+        return current.run.run().then((status) => this.ended(current, { status }));
+      }).catch((error) => this.ended(current, { error }));
     }
 
-    // Keys the page keeps from the terminal: Tab moves on to the buttons, Ctrl+C with text
-    // selected copies it and Ctrl+V pastes (the browser's own), and Page Up, Page Down and
-    // Ctrl+Home or Ctrl+End scroll through what the terminal keeps.
+    // Keys the page keeps from the terminal: Tab moves on to the buttons; Ctrl+C with text
+    // selected copies it and Ctrl+V pastes (the browser's own), and so do Ctrl+Shift+C and
+    // Ctrl+Shift+V as in a terminal, whatever the case of the letter (Caps Lock); Page Up,
+    // Page Down and Ctrl+Home or Ctrl+End scroll through what the terminal keeps.
     key(terminal, event) {
-      const command = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
       if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
-      if (command && event.key === "c" && terminal.hasSelection()) return false;
-      // Ctrl+V, or Ctrl+Shift+V as in a terminal.
-      const paste = (event.ctrlKey || event.metaKey) && !event.altKey;
-      if (paste && event.key.toLowerCase() === "v") return false;
+      const command = (event.ctrlKey || event.metaKey) && !event.altKey;
+      const letter = event.key.toLowerCase();
+      if (command && letter === "c" && (event.shiftKey || terminal.hasSelection())) {
+        // The browser copies on Ctrl+C of itself, and the terminal gives it the selection;
+        // Ctrl+Shift+C it has to be asked for. Without a selection that copies nothing.
+        if (event.shiftKey) {
+          event.preventDefault();
+          if (event.type === "keydown" && terminal.hasSelection()) document.execCommand("copy");
+        }
+        return false;
+      }
+      if (command && letter === "v") return false;
       const scrolls = {
         PageUp: () => terminal.scrollPages(-1),
         PageDown: () => terminal.scrollPages(1),
@@ -132,7 +145,9 @@
       return true;
     }
 
-    ended(current, how, error) {
+    // The run has ended: with its exit status, stopped (a status of null), or on an error of
+    // the page's own.
+    ended(current, { status, error }) {
       current.editor.stopped = true;
       current.terminal.options.disableStdin = true;
       // No cursor where nothing can be typed any more.
@@ -140,16 +155,28 @@
       if (error) window.console.error(error);
       current.feed.whenBacklogAtMost(0).then(() => {
         if (this.current !== current) return;
-        document.title = "(Inactive vorla)";
-        const texts = {
-          ended: "vorla has ended.",
-          stopped: "vorla was stopped with Ctrl+C.",
-          failed: `vorla stopped on an error of its own: ${error}.`,
-        };
-        let text = texts[how] + " Save chart downloads what it wrote; Run again starts anew.";
+        let text = error ? `vorla stopped on an error of its own: ${error}.` :
+          this.endText(status, current.console.lastMessage);
+        text += " Save chart downloads what it wrote; Run again starts anew.";
         if (current.console.cutShort()) text += " " + this.cutShortText();
+        document.title = "(Inactive vorla)";
         this.say(text);
+        // The transcript's last lines once the status line has been shown.
+        setTimeout(() => current.transcript.show(), 0);
       });
+    }
+
+    // How vorla ended, as its exit status and its last message tell.
+    endText(status, message) {
+      if (status === null) return "vorla was stopped with Ctrl+C.";
+      const how = {
+        0: "vorla has ended: it wrote the chart",
+        1: message.startsWith("vorla: the input ended") ?
+          "vorla has ended without a chart: the input ended before an answer" :
+          "vorla has ended without a chart: an answer was wrong",
+        2: "vorla has ended in trouble",
+      }[status] || "vorla has ended";
+      return `${how} (exit status ${status}).`;
     }
 
     runningText() {
@@ -175,11 +202,14 @@
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(address), 60000);
+      // What is typed next goes to vorla again.
+      this.current.terminal.focus();
     }
   }
 
   if (typeof WebAssembly === "object") {
-    new Page(WebAssembly.compile(decodeProgram(vorla.programText))).start();
+    vorla.page = new Page(WebAssembly.compile(decodeProgram(vorla.programText)));
+    vorla.page.start();
   } else {
     document.getElementById("status").textContent =
       "This browser cannot run vorla: it has no WebAssembly.";

@@ -1,13 +1,17 @@
 // The console a run of the program has in the page: the lines typed, waiting to be read; its
 // standard output, shown in the terminal and kept, up to a limit, for the saved chart; and its
-// standard error, shown in the terminal in a colour of its own and never kept.
+// standard error, shown in the terminal in a colour of its own and never kept. The transcript
+// for screen readers gets all but the echo of typing: the output, the messages and the lines
+// handed over.
 "use strict";
 (function (vorla) {
   // While the terminal has more than this many characters still to show, the program waits
-  // until they are down to the second figure: enough to keep the terminal busy, little enough to
-  // keep the page's memory small and a stop prompt.
-  const mostBacklog = 1 << 19;
-  const resumeBacklog = 1 << 17;
+  // until they are down to the second figure. The feed leaves out lines that the terminal would
+  // not keep, which bounds what it holds to twice the lines the terminal keeps, so this binds
+  // only where lines are longer than a few hundred characters: it keeps the page's memory small
+  // there. Otherwise the program runs on, also while the view is scrolled back.
+  const mostBacklog = 1 << 22;
+  const resumeBacklog = 1 << 20;
   const savedBlockBytes = 1 << 20;
 
   // Control characters other than the tab and the line feed show as ^X, and C1 controls as the
@@ -28,9 +32,11 @@
   const plainColour = "\x1b[0m";
 
   class PageConsole {
-    // feed: the terminal's TerminalFeed; savedLimit: how many bytes of standard output are kept.
-    constructor(feed, savedLimit) {
+    // feed: the terminal's TerminalFeed; transcript: the Transcript; savedLimit: how
+    // many bytes of standard output are kept.
+    constructor(feed, transcript, savedLimit) {
       this.feed = feed;
+      this.transcript = transcript;
       this.savedLimit = savedLimit;
       this.editor = null;
       this.typed = [];
@@ -44,10 +50,13 @@
       // Called once, when standard output first goes beyond what is kept.
       this.onCutShort = null;
       this.cutShortSaid = false;
+      // The last line that the program wrote on standard error, which says why it ended.
+      this.lastMessage = "";
     }
 
     // What is typed: a line (or the part of one handed over with Ctrl+D), or null for the end.
     typedLine(text) {
+      if (text !== null) this.transcript.handedOver(shown(text));
       this.typed.push(text === null ? null : new TextEncoder().encode(text));
       if (this.reader === null) return;
       const reader = this.reader;
@@ -57,6 +66,8 @@
 
     read(capacity) {
       if (this.typed.length === 0) {
+        this.feed.showNow();
+        this.transcript.waitingForAnswer();
         return new Promise((resolve) => (this.reader = { capacity, resolve }));
       }
       const first = this.typed[0];
@@ -73,9 +84,15 @@
       if (descriptor === 1) {
         this.save(bytes);
         this.feed.write(text);
+        this.transcript.output(text);
       } else if (text.length !== 0) {
         this.feed.startLine();
-        this.feed.write(errorColour + text + plainColour);
+        // Each line coloured on its own, so that a line shows in its colour wherever the
+        // terminal's text begins.
+        this.feed.write(text.replace(/[^\n]+/g, (line) => errorColour + line + plainColour));
+        this.transcript.message(text);
+        const lines = text.split("\n").filter((line) => line !== "");
+        if (lines.length !== 0) this.lastMessage = lines[lines.length - 1];
       }
       if (this.editor !== null) this.editor.outputShown();
       if (this.feed.backlog() > mostBacklog) return this.feed.whenBacklogAtMost(resumeBacklog);

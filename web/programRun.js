@@ -4,7 +4,9 @@
 // wait for a line and writes may wait for the terminal to catch up, while the page goes on: the
 // build made the program able to suspend in those two calls (Binaryen's asyncify). A call that
 // has to wait unwinds the program's calls into a save area and returns to the page; once the
-// line or the room is there, the program is started again and rewinds to where it stopped.
+// line or the room is there, the program is started again and rewinds to where it stopped. A
+// program that writes on and on also gives the page its turn, every few milliseconds, in the
+// same way.
 "use strict";
 (function (vorla) {
   const asyncifyUnwinding = 1;
@@ -14,6 +16,9 @@
   const wasiRightsReadWrite = 0x2n | 0x40n;
   // Far more than the locals of the calls that a suspended program is in.
   const saveAreaBytes = 65536;
+  // How long the program runs before the page has its turn, in milliseconds: short enough
+  // for the page to answer within a frame or two.
+  const turnLength = 12;
 
   // Thrown by proc_exit through the program's calls, which end there.
   class ProgramExit {
@@ -45,6 +50,11 @@
         },
         wasi_snapshot_preview1: this.systemInterface(),
       };
+      // The page's turn comes as a task of its own, which, unlike a timer, is not held back.
+      this.turns = new MessageChannel();
+      this.turnTaken = null;
+      this.turns.port1.onmessage = () => this.turnTaken();
+      this.turnStart = 0;
       this.exports = new WebAssembly.Instance(module, imports).exports;
       this.memory = this.exports.memory;
       // The save area comes from the program's own allocator, before the program starts.
@@ -56,6 +66,7 @@
     async run() {
       try {
         for (;;) {
+          this.turnStart = performance.now();
           this.exports._start();
           if (this.exports.asyncify_get_state() !== asyncifyUnwinding) return 0;
           this.exports.asyncify_stop_unwind();
@@ -66,7 +77,18 @@
       } catch (thrown) {
         if (thrown instanceof ProgramExit) return thrown.status;
         throw thrown;
+      } finally {
+        this.turns.port1.close();
       }
+    }
+
+    // A promise of the page's turn, once the program has run for long enough.
+    pageTurn() {
+      if (performance.now() - this.turnStart < turnLength) return undefined;
+      return new Promise((resolve) => {
+        this.turnTaken = resolve;
+        this.turns.port2.postMessage(null);
+      });
     }
 
     // Whether the program is coming back into the call it suspended in: the call then returns
@@ -105,7 +127,7 @@
 
     write(descriptor, data, size) {
       if (this.rewinding()) return 0;
-      const wait = this.console.write(descriptor, this.bytes(data, size));
+      const wait = this.console.write(descriptor, this.bytes(data, size)) || this.pageTurn();
       if (wait) this.suspend(wait);
       return 0;
     }

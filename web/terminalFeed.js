@@ -1,41 +1,63 @@
 // Everything the terminal shows, handed to it in order: the program's output and the echo of
-// what is typed, in large pieces, and steps that need the terminal to have shown all before them
-// (where the cursor is once an echo is on the screen). It counts what the terminal has yet to
-// show, so that the program can wait while that is much.
+// what is typed, and steps that need the terminal to have taken in all before them (where the
+// cursor is once an echo is on the screen). Whenever the terminal has taken in what it was
+// given, it is given all the text that has come meanwhile at once, less the lines that would
+// have left its scrollback by the end of it: those it would never show. While its view is
+// scrolled back it is given nothing, so that the lines the reader looks at stay where they are;
+// what comes meanwhile waits, its last lines kept, until the view is back at the bottom. The feed
+// counts what the terminal has yet to show, so that the program can wait while that is much.
 "use strict";
 (function (vorla) {
-  // Output is handed to the terminal in pieces of about this many characters.
-  const pieceLength = 65536;
+  // How often a view scrolled back is looked at again, in milliseconds.
+  const viewWatchInterval = 50;
+  // After more lines than it keeps, the terminal is given more only so much later, in
+  // milliseconds: taking in its lines anew costs it some tens of milliseconds each time, and a
+  // flood of lines is no slower to read for being shown twice a second.
+  const floodInterval = 500;
 
   class TerminalFeed {
     constructor(terminal) {
       this.terminal = terminal;
+      // TextTails and steps, from items[head] on.
       this.items = [];
+      this.head = 0;
       this.queued = 0;
       this.inTerminal = 0;
       this.waiters = [];
       this.pumpPlanned = false;
+      this.viewWatch = null;
+      this.floodWait = null;
+      this.floodShown = -Infinity;
+      this.disposed = false;
     }
 
-    // Characters given to the feed that the terminal has not shown yet.
+    // The lines the terminal keeps, its screen's and its scrollback's: text with more line feeds
+    // after it than these leaves nothing of itself in the terminal.
+    keptLines() {
+      return this.terminal.rows + this.terminal.options.scrollback;
+    }
+
+    // Characters given to the feed that the terminal has not taken in yet.
     backlog() {
       return this.queued + this.inTerminal;
     }
 
     write(text) {
       if (text.length === 0) return;
-      const last = this.items.length - 1;
-      if (last >= 0 && typeof this.items[last] === "string" &&
-          this.items[last].length + text.length <= pieceLength) {
-        this.items[last] += text;
-      } else {
-        this.items.push(text);
+      let run = this.items[this.items.length - 1];
+      if (!(run instanceof vorla.TextTail)) {
+        run = new vorla.TextTail();
+        this.items.push(run);
       }
-      this.queued += text.length;
+      const before = run.length;
+      run.append(text);
+      // Text that waits is kept to a bound too.
+      if (run.lineFeeds > 2 * this.keptLines()) run.keepLines(this.keptLines());
+      this.queued += run.length - before;
       this.planPump();
     }
 
-    // step() runs once the terminal has shown everything written before it; the text it
+    // step() runs once the terminal has taken in everything written before it; the text it
     // returns, if any, is shown next, before what was written after the step.
     then(step) {
       this.items.push(step);
@@ -47,10 +69,32 @@
       this.then(() => (this.terminal.buffer.active.cursorX === 0 ? "" : "\n"));
     }
 
-    // A promise that the backlog comes down to at most length characters.
+    // A promise that the backlog comes down to at most length characters. Whoever waits for
+    // that does not wait for the next time a flood of lines is shown.
     whenBacklogAtMost(length) {
       if (this.backlog() <= length) return Promise.resolve();
-      return new Promise((resolve) => this.waiters.push({ length, resolve }));
+      const waiting = new Promise((resolve) => this.waiters.push({ length, resolve }));
+      this.planPump();
+      return waiting;
+    }
+
+    // Shows what has come without waiting for the next time a flood of lines is shown: the
+    // program waits for an answer, and its question is to be seen.
+    showNow() {
+      this.floodShown = -Infinity;
+      this.planPump();
+    }
+
+    // The terminal goes away: nothing more is handed to it.
+    dispose() {
+      this.disposed = true;
+      clearTimeout(this.viewWatch);
+      clearTimeout(this.floodWait);
+    }
+
+    scrolledBack() {
+      const buffer = this.terminal.buffer.active;
+      return buffer.viewportY < buffer.baseY;
     }
 
     planPump() {
@@ -63,19 +107,55 @@
     }
 
     pump() {
-      while (this.items.length !== 0) {
-        const item = this.items[0];
-        if (typeof item === "string") {
-          this.items.shift();
+      while (!this.disposed && this.head < this.items.length && this.inTerminal === 0) {
+        if (this.scrolledBack()) {
+          this.watchView();
+          return;
+        }
+        const item = this.items[this.head];
+        if (item instanceof vorla.TextTail && this.waiters.length === 0) {
+          const wait = this.floodShown + floodInterval - performance.now();
+          if (wait > 0) {
+            this.waitForFlood(wait);
+            return;
+          }
+        }
+        if (item instanceof vorla.TextTail && item.lineFeeds > this.keptLines()) {
+          this.floodShown = performance.now();
+        }
+        this.items[this.head++] = undefined;
+        if (this.head === this.items.length) {
+          this.items.length = 0;
+          this.head = 0;
+        } else if (this.head > 1024 && 2 * this.head > this.items.length) {
+          this.items = this.items.slice(this.head);
+          this.head = 0;
+        }
+        if (item instanceof vorla.TextTail) {
           this.queued -= item.length;
-          this.show(item);
+          item.keepLines(this.keptLines());
+          this.show(item.take());
         } else {
-          if (this.inTerminal !== 0) return;  // the step runs when the terminal has caught up
-          this.items.shift();
           const text = item();
           if (text) this.show(text);
         }
       }
+    }
+
+    waitForFlood(wait) {
+      if (this.floodWait !== null) return;
+      this.floodWait = setTimeout(() => {
+        this.floodWait = null;
+        this.pump();
+      }, wait);
+    }
+
+    watchView() {
+      if (this.viewWatch !== null) return;
+      this.viewWatch = setTimeout(() => {
+        this.viewWatch = null;
+        this.pump();
+      }, viewWatchInterval);
     }
 
     show(text) {
@@ -87,7 +167,7 @@
           waiter.resolve();
           return false;
         });
-        if (this.inTerminal === 0) this.pump();
+        this.pump();
       });
     }
   }

@@ -1,9 +1,11 @@
-// The page writes the native program's bytes: each dialogue of the cross-program test is typed
-// into the page opened from disk, with key events, and the chart that "Save chart" downloads is
-// compared byte for byte with the native program's output for the bytes the page handed over.
+// The page writes the native program's bytes, in Chromium and in Firefox alike (VORLA_BROWSER):
+// each dialogue of the cross-program test is typed into the page opened from disk, with key
+// events, and the chart that "Save chart" downloads is compared byte for byte with the native
+// program's output for the bytes the page handed over.
 // The title is "vorla" before the answers and "(Inactive vorla)" once the dialogue has ended;
 // whatever the program says on standard error shows in the terminal (and, the saved chart
-// being the native output, in no saved chart). The dialogues are shared among a few pages.
+// being the native output, in no saved chart). The dialogues are shared among a few pages, each
+// in a browser of its own in Firefox, which takes the key events of one page at a time.
 //
 //   VORLA_PYTHON: the Python that writes the dialogues (tests/web/dialogueSet.py)
 import assert from "node:assert/strict";
@@ -12,8 +14,8 @@ import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 
 import {
-  endInput, firstDifference, inactive, openPage, runNative, running, savedChart, screenLines,
-  startBrowser, typeText, typedForm, waitForTitle,
+  closeBrowser, endInput, firstDifference, inactive, inFirefox, openPage, runNative, running,
+  savedChart, screenLines, startBrowser, typeText, typedForm, waitForTitle,
 } from "./pageDriver.mjs";
 
 const pages = 3;
@@ -32,7 +34,7 @@ function dialogueSet() {
 // from the native program, or null.
 async function compare(page, answers, first) {
   const { text, handedOver } = typedForm(answers);
-  if (!first) await page.getByRole("button", { name: "Run again" }).click();
+  if (!first) await page.click("#run-again");
   await waitForTitle(page, running);
   const native = runNative(handedOver);
   await typeText(page, text);
@@ -56,27 +58,28 @@ async function compare(page, answers, first) {
   return found.length === 0 ? null : `typed ${JSON.stringify(text)}: ${found.join("; ")}`;
 }
 
-let browser;
+const browsers = [];
 before(async () => {
-  browser = await startBrowser();
+  const count = inFirefox ? pages : 1;
+  browsers.push(...await Promise.all(Array.from({ length: count }, startBrowser)));
 });
 after(async () => {
-  await browser.close();
+  await Promise.all(browsers.map(closeBrowser));
 });
 
 test("every dialogue of the cross-program test saves the native program's output", async () => {
   const dialogues = dialogueSet();
   const differences = [];
   let next = 0;
-  const work = async () => {
-    const { page, errors } = await openPage(browser);
+  const work = async (worker) => {
+    const { page, errors } = await openPage(browsers[worker % browsers.length]);
     for (let first = true; next < dialogues.length; first = false) {
       const difference = await compare(page, dialogues[next++], first);
       if (difference) differences.push(difference);
     }
     assert.deepEqual(errors, []);
   };
-  await Promise.all(Array.from({ length: pages }, work));
+  await Promise.all(Array.from({ length: pages }, (_, worker) => work(worker)));
   assert.equal(differences.length, 0,
     `${differences.length} of ${dialogues.length} dialogues differ, first:\n` +
     differences.slice(0, 5).join("\n"));

@@ -1,32 +1,63 @@
 // The page's console on a terminal that only records what it is given: standard output saved
 // and shown, standard error shown in a colour of its own on a line of its own and never saved,
-// the saved chart's limit, and typed lines as the program reads them. Run by Node alone, on the
-// built page's scripts (VORLA_PAGE).
+// the saved chart's limit, typed lines as the program reads them, and the lines left out of what
+// the terminal is given, which it would not keep. Run by Node alone, on the built page's scripts
+// (VORLA_PAGE).
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
 const require = createRequire(join(process.env.VORLA_PAGE, "/"));
+require("./textTail.js");
 require("./terminalFeed.js");
 require("./pageConsole.js");
-const { PageConsole, TerminalFeed } = globalThis.vorla;
+const { PageConsole, TerminalFeed, TextTail } = globalThis.vorla;
 
 // Takes each text at once and says it has shown it a moment later; its cursor is where the text
-// would leave it, escape sequences aside.
+// would leave it, escape sequences aside. Its view is at the bottom unless scrolled back.
 class RecordingTerminal {
   constructor() {
     this.text = "";
+    this.writes = [];
+    this.rows = 4;
+    this.options = { scrollback: 6 };
+    this.scrolledBack = false;
   }
 
   write(text, shown) {
     this.text += text;
+    this.writes.push(text);
     setImmediate(shown);
   }
 
   get buffer() {
     const plain = this.text.replace(/\x1b\[[0-9;]*m/g, "");
-    return { active: { cursorX: plain.length - plain.lastIndexOf("\n") - 1 } };
+    return { active: { cursorX: plain.length - plain.lastIndexOf("\n") - 1,
+                       viewportY: this.scrolledBack ? 0 : 5, baseY: 5 } };
+  }
+}
+
+// Takes what the console says for screen readers, and only notes it.
+class RecordingTranscript {
+  constructor() {
+    this.said = [];
+  }
+
+  output(text) {
+    this.said.push(["output", text]);
+  }
+
+  message(text) {
+    this.said.push(["message", text]);
+  }
+
+  handedOver(text) {
+    this.said.push(["handed over", text]);
+  }
+
+  waitingForAnswer() {
+    this.said.push(["waiting"]);
   }
 }
 
@@ -37,7 +68,8 @@ const bytes = (text) => new TextEncoder().encode(text);
 function consoleOnTerminal(savedLimit = 1 << 20) {
   const terminal = new RecordingTerminal();
   const feed = new TerminalFeed(terminal);
-  return { terminal, feed, console: new PageConsole(feed, savedLimit) };
+  const transcript = new RecordingTranscript();
+  return { terminal, feed, transcript, console: new PageConsole(feed, transcript, savedLimit) };
 }
 
 async function shownAndSaved({ terminal, feed, console }) {
@@ -51,11 +83,11 @@ describe("what the program writes", () => {
   const cases = [
     { name: "standard error after a prompt without a line break starts a line of its own",
       writes: [[1, "Press any key followed by [Enter] to exit"], [2, "vorla: abc is no number\n"]],
-      shown: `Press any key followed by [Enter] to exit\n${red}vorla: abc is no number\n${plain}`,
+      shown: `Press any key followed by [Enter] to exit\n${red}vorla: abc is no number${plain}\n`,
       saved: "Press any key followed by [Enter] to exit" },
     { name: "standard error after a whole line follows it at once",
       writes: [[1, "What is the high range?\n"], [2, "vorla: the input ended\n"], [1, "more\n"]],
-      shown: `What is the high range?\n${red}vorla: the input ended\n${plain}more\n`,
+      shown: `What is the high range?\n${red}vorla: the input ended${plain}\nmore\n`,
       saved: "What is the high range?\nmore\n" },
     { name: "control characters show as ^X and are saved as written",
       writes: [[1, "a\x01b\x1b[2J\x7f\tc\n"]], shown: "a^Ab^[[2J^?\tc\n",
@@ -94,15 +126,69 @@ describe("what the program writes", () => {
     assert.ok(run.console.cutShort());
   });
 
-  test("the program waits while the terminal has much to show, and goes on once it has shown it",
-       async () => {
+  test("the program waits while the terminal has much to show in long lines, and goes on once " +
+       "it has shown it", async () => {
     const run = consoleOnTerminal();
     assert.equal(run.console.write(1, bytes("short\n")), undefined);
-    const wait = run.console.write(1, bytes("x".repeat(1 << 20)));
+    const wait = run.console.write(1, bytes("x".repeat(1 << 23)));
     assert.ok(wait instanceof Promise);
     await wait;
-    assert.ok(run.feed.backlog() < 1 << 20);
+    assert.ok(run.feed.backlog() < 1 << 23);
   });
+
+  test("the terminal is given only the lines it keeps, and, scrolled back, nothing until the " +
+       "view is back at the bottom; the program runs on meanwhile", async () => {
+    // The terminal keeps 4 + 6 lines.
+    const run = consoleOnTerminal();
+    const lines = (from, to) => Array.from({ length: to - from + 1 }, (_, at) =>
+      `${from + at}\n`).join("");
+    run.terminal.scrolledBack = true;
+    for (let line = 1; line <= 100; ++line) {
+      assert.equal(run.console.write(1, bytes(`${line}\n`)), undefined);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepEqual(run.terminal.writes, []);
+    run.terminal.scrolledBack = false;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepEqual(run.terminal.writes, [lines(91, 100)]);
+    const result = await shownAndSaved(run);
+    assert.deepEqual(result.saved, Buffer.from(lines(1, 100)));
+  });
+
+  test("what is said on standard output and standard error goes to the transcript too", () => {
+    const run = consoleOnTerminal();
+    run.console.write(1, bytes("What is the high range?\n"));
+    run.console.write(2, bytes("vorla: the input ended\n"));
+    assert.deepEqual(run.transcript.said, [["output", "What is the high range?\n"],
+                                           ["message", "vorla: the input ended\n"]]);
+  });
+});
+
+describe("the text kept of what waits", () => {
+  // Pieces appended, the line feeds kept, and the text then kept.
+  const cases = [
+    { name: "fewer line feeds than kept: all of it", pieces: ["a\nb", "\nc"], keep: 5,
+      kept: "a\nb\nc", cut: false },
+    { name: "the text after the line feed that leaves as many as kept", pieces: ["a\nb\nc\nd"],
+      keep: 2, kept: "b\nc\nd", cut: true },
+    { name: "a line split between pieces goes whole", pieces: ["1\n2", "2\n3\n", "4"], keep: 1,
+      kept: "3\n4", cut: true },
+    { name: "pieces without a line feed go with the line they are part of",
+      pieces: ["x".repeat(70000), "y".repeat(70000), "\nz\n"], keep: 1, kept: "z\n", cut: true },
+    { name: "a piece whose last line feed goes keeps what follows it",
+      pieces: ["a".repeat(70000) + "\nb", "c\nd"], keep: 1, kept: "bc\nd", cut: true },
+  ];
+  for (const { name, pieces, keep, kept, cut } of cases) {
+    test(name, () => {
+      const tail = new TextTail();
+      pieces.forEach((piece) => tail.append(piece));
+      tail.keepLines(keep);
+      assert.equal(tail.cut, cut);
+      assert.equal(tail.lineFeeds, Math.min(keep, pieces.join("").split("\n").length - 1));
+      assert.equal(tail.length, kept.length);
+      assert.equal(tail.take(), kept);
+    });
+  }
 });
 
 describe("what is typed", () => {

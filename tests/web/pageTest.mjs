@@ -1,37 +1,50 @@
-// The page as a person uses it, in headless Chromium: typing and editing answers, the title, the
-// buttons, the keyboard alone, stopping and starting again, a chart of millions of lines, the
-// page served over HTTP, a phone's screen and a desktop's, dark and light.
+// The page as a person uses it, in Chromium or Firefox (VORLA_BROWSER): typing, pasting and
+// editing answers, the title, the buttons, the words of the page, the keyboard alone, copying,
+// stopping and starting again, a screen reader's view, scrolling back with keys and a finger,
+// charts of millions of lines, the page served over HTTP, a phone's screen and a desktop's, dark
+// and light.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 
 import {
-  firstDifference, inactive, openPage, pageFolder, runNative, running, savedChart, screenLines,
-  startBrowser, typeText, waitForTitle,
+  closeBrowser, firstDifference, inactive, inFirefox, openPage, pageFolder, paste, press,
+  runNative, running, savedChart, screenLines, startBrowser, terminalLines, typeText,
+  waitForTitle,
 } from "./pageDriver.mjs";
 
 const questions = "This program will create an easy to read conversion chart \n" +
   "from any type of unit to Vorla-units.\nWhat kind of unit would you like to convert?\n";
 const closingPrompt = "Press any key followed by [Enter] to exit";
+// The worked example's lines as the terminal shows them, the answers feet, 1, 3 and ok echoed.
+const workedExample = [
+  "This program will create an easy to read conversion chart ",
+  "from any type of unit to Vorla-units.",
+  "What kind of unit would you like to convert?", "feet",
+  "What is the low range of feet that you would like to convert?", "1",
+  "What is the high range?", "3",
+  "1feet = 5555.55Vorla-feet!", "2feet = 11111.1Vorla-feet!", "3feet = 16666.65Vorla-feet!",
+  "I hope this makes the transition to Vorlas a little easier for you.",
+  closingPrompt + "ok"];
+// The lines the terminal keeps above its screen (web/page.js).
+const scrollback = 10000;
 
 let browser;
 before(async () => {
   browser = await startBrowser();
 });
 after(async () => {
-  await browser.close();
+  await closeBrowser(browser);
 });
 
 function assertSameBytes(saved, expected) {
   assert.ok(saved.equals(expected), `the saved chart differs ${firstDifference(saved, expected)}`);
 }
 
-
 // Steps of typing: a text typed, a key pressed, a text pasted, or Enter as some on-screen
 // keyboards give it, a line break put into the terminal's input element.
 const key = (name) => ({ key: name });
-const paste = (text) => ({ paste: text });
+const pasted = (text) => ({ paste: text });
 const lineBreak = { lineBreak: true };
 
 async function perform(page, steps) {
@@ -39,32 +52,35 @@ async function perform(page, steps) {
     if (typeof step === "string") {
       await typeText(page, step);
     } else if (step.key) {
-      await page.keyboard.press(step.key);
+      await press(page, step.key);
     } else if (step.lineBreak) {
-      await page.locator(".xterm-helper-textarea").evaluate((input) => input.dispatchEvent(
+      await page.$eval(".xterm-helper-textarea", (input) => input.dispatchEvent(
         new InputEvent("input", { inputType: "insertLineBreak", bubbles: true })));
     } else {
-      // As the browser pastes from the clipboard, into the terminal's input element.
-      await page.locator(".xterm-helper-textarea").evaluate((input, text) => {
-        const data = new DataTransfer();
-        data.setData("text/plain", text);
-        input.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true,
-                                                          cancelable: true }));
-      }, step.paste);
+      await paste(page, step.paste);
     }
   }
 }
 
 // A page that the tests of a group share: opened before them, free of errors after them.
-function sharedPage() {
+function sharedPage(options) {
   const shared = {};
-  before(async () => Object.assign(shared, await openPage(browser)));
+  before(async () => Object.assign(shared, await openPage(browser, options)));
   after(async () => {
     assert.deepEqual(shared.errors, []);
     await shared.context.close();
   });
   return shared;
 }
+
+async function runAgain(page) {
+  await page.click("#run-again");
+  await waitForTitle(page, running);
+}
+
+const statusText = (page) => page.$eval("#status", (status) => status.innerText);
+const focused = (page) => page.evaluate(() => document.activeElement.id ||
+                                              document.activeElement.className);
 
 describe("typing answers", () => {
   // What is typed, what the program is then handed (the saved chart must be the native
@@ -87,6 +103,12 @@ describe("typing answers", () => {
       steps: ["x".repeat(150), ...backspaces(150), "feet\n1\n2\nok\n"],
       handedOver: "feet\n1\n2\nok\n",
       shown: ["What kind of unit would you like to convert?", "feet"] },
+    // A paste is echoed in runs of a row each: Backspace rubs out its last characters, wide
+    // ones and tabs among them, and the rest of the paste stays as it was.
+    { name: "Backspace after a paste rubs out its last characters",
+      steps: [pasted("y".repeat(130) + "尺\tz"), ...backspaces(3), key("Control+KeyW"), "feet\n1\n2\nok\n"],
+      handedOver: "feet\n1\n2\nok\n",
+      shown: ["What kind of unit would you like to convert?", "feet"] },
     { name: "Ctrl+U rubs out the line",
       steps: ["feet\n999", key("Control+KeyU"), "1\n2\nok\n"], handedOver: "feet\n1\n2\nok\n",
       shown: ["1"] },
@@ -103,7 +125,7 @@ describe("typing answers", () => {
       steps: ["feet", key("Control+KeyI"), "1", key("Control+KeyI"), "2\nok\n"],
       handedOver: "feet\t1\t2\nok\n" },
     { name: "pasted answers arrive as typed, each line handed over",
-      steps: [paste("feet\n1\n2\nok\n")], handedOver: "feet\n1\n2\nok\n" },
+      steps: [pasted("feet\n1\n2\nok\n")], handedOver: "feet\n1\n2\nok\n" },
     { name: "an on-screen keyboard's Enter hands over the line",
       steps: ["feet", lineBreak, "1", lineBreak, "2\nok\n"], handedOver: "feet\n1\n2\nok\n" },
     { name: "Ctrl+D hands over a line without a line break, and then ends the input",
@@ -122,8 +144,7 @@ describe("typing answers", () => {
   for (const { name, steps, handedOver, shown = [] } of cases) {
     test(name, async () => {
       const { page } = opened;
-      await page.getByRole("button", { name: "Run again" }).click();
-      await waitForTitle(page, running);
+      await runAgain(page);
       await perform(page, steps);
       await waitForTitle(page, inactive);
       const native = await runNative(Buffer.from(handedOver));
@@ -136,19 +157,92 @@ describe("typing answers", () => {
   }
 });
 
+describe("a pasted answer file", () => {
+  const opened = sharedPage();
+  // A unit of a million letters, and the other answers after it.
+  const answerFile = "a".repeat(1000000) + "\n1\n3\nok\n";
+
+  test("of a megabyte is taken whole, and its chart is the native program's", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    await paste(page, answerFile);
+    await waitForTitle(page, inactive);
+    const native = await runNative(Buffer.from(answerFile));
+    assertSameBytes(await savedChart(page), native.output);
+    // The echo of the whole paste came first, the program's output after it.
+    assert.equal((await screenLines(page)).filter((line) => line !== "").pop().trimEnd(),
+                 closingPrompt);
+  });
+
+  // While its echo is still being shown, the page answers: Ctrl+C stops vorla (here in a chart
+  // without end), and Run again starts anew.
+  test("Ctrl+C stops vorla while the paste is echoed", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    const endless = "a".repeat(1000000) + "\n1\n1e15\n";
+    await paste(page, endless);
+    await press(page, "Control+KeyC");
+    await waitForTitle(page, inactive);
+    assert.match(await statusText(page), /stopped with Ctrl\+C/);
+    const saved = await savedChart(page);
+    const native = await runNative(Buffer.from(endless), saved.length);
+    assertSameBytes(saved, native.output.subarray(0, saved.length));
+  });
+
+  test("Run again starts anew while the paste is echoed", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    await paste(page, answerFile);
+    await runAgain(page);
+    await typeText(page, "m\n1\n1\nok\n");
+    await waitForTitle(page, inactive);
+    assertSameBytes(await savedChart(page), (await runNative(Buffer.from("m\n1\n1\nok\n"))).output);
+  });
+});
+
 const chartShown = (page) => page.waitForFunction(
   () => document.querySelector(".xterm-rows").innerText.includes("Vorla-feet!"));
 
+const questionShown = (page) => page.waitForFunction(
+  () => document.querySelector(".xterm-rows").innerText.includes("What kind of unit"));
+
 async function startChartWithoutEnd(page) {
-  await page.getByRole("button", { name: "Run again" }).click();
+  await runAgain(page);
   await typeText(page, "feet\n1\n1e15\n");
   await chartShown(page);
+}
+
+// Selects the top half of the terminal's screen with the mouse.
+async function selectTopHalf(page) {
+  const screen = await (await page.$(".xterm-screen")).boundingBox();
+  await page.mouse.move(screen.x + 1, screen.y + 1);
+  await page.mouse.down();
+  await page.mouse.move(screen.x + screen.width - 1, screen.y + screen.height / 2, { steps: 4 });
+  await page.mouse.up();
+}
+
+// What the next copy puts on the clipboard, as the page hands it to the browser.
+async function watchCopies(page) {
+  await page.evaluate(() => {
+    window.copiedText = null;
+    document.addEventListener("copy", (event) => {
+      window.copiedText = event.clipboardData.getData("text/plain");
+    });
+  });
+  return async () => {
+    await page.waitForFunction(() => window.copiedText !== null, { timeout: 5000 });
+    return page.evaluate(() => {
+      const text = window.copiedText;
+      window.copiedText = null;
+      return text;
+    });
+  };
 }
 
 describe("one dialogue", () => {
   const opened = sharedPage();
 
-  test("titled vorla while it runs and (Inactive vorla) after, its text kept to copy", async () => {
+  test("titled vorla while it runs and (Inactive vorla) after, with how it ended", async () => {
     const { page } = opened;
     assert.equal(await page.title(), running);
     await typeText(page, "feet\n1\n3\n");
@@ -159,62 +253,77 @@ describe("one dialogue", () => {
     assertSameBytes(await savedChart(page), native.output);
     // The answers are echoed where they were typed.
     const lines = await screenLines(page);
-    assert.deepEqual(lines.slice(0, 14), [
-      "This program will create an easy to read conversion chart ",
-      "from any type of unit to Vorla-units.",
-      "What kind of unit would you like to convert?", "feet",
-      "What is the low range of feet that you would like to convert?", "1",
-      "What is the high range?", "3",
-      "1feet = 5555.55Vorla-feet!", "2feet = 11111.1Vorla-feet!", "3feet = 16666.65Vorla-feet!",
-      "I hope this makes the transition to Vorlas a little easier for you.",
-      closingPrompt + "ok", ""]);
-    // Selected with the mouse and copied with Ctrl+C.
-    await opened.context.grantPermissions(["clipboard-read", "clipboard-write"]);
-    const screen = await page.locator(".xterm-screen").boundingBox();
-    await page.mouse.move(screen.x + 1, screen.y + 1);
-    await page.mouse.down();
-    await page.mouse.move(screen.x + screen.width - 1, screen.y + screen.height / 2, { steps: 4 });
-    await page.mouse.up();
-    await page.keyboard.press("Control+KeyC");
-    const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.ok(copied.startsWith(questions + "feet\n"), copied);
-    assert.ok(copied.includes("3feet = 16666.65Vorla-feet!\n"), copied);
+    assert.deepEqual(lines.slice(0, 14), [...workedExample, ""]);
   });
 
-  test("the keyboard alone: focus in the terminal, Tab to the buttons, Enter to press them",
-       async () => {
-    const { page, context } = await openPage(browser);
-    const focused = () => page.evaluate(() => document.activeElement.id ||
-                                             document.activeElement.className);
-    assert.equal(await focused(), "xterm-helper-textarea");
-    await page.keyboard.press("Tab");
-    assert.equal(await focused(), "save-chart");
-    await page.keyboard.press("Tab");
-    assert.equal(await focused(), "run-again");
-    await page.keyboard.press("Enter");
-    await waitForTitle(page, running);
-    assert.equal(await focused(), "xterm-helper-textarea");
-    await typeText(page, "m\n-1.5\n0\nq\n");
+  // With text selected, Ctrl+C copies it and leaves vorla running, with Caps Lock on too (the
+  // key is then "C", without Shift), and so does Ctrl+Shift+C, as in a terminal.
+  for (const [name, keys] of [["Ctrl+C", ["Control", "KeyC"]],
+                              ["Ctrl+C with Caps Lock on", ["Control", "C"]],
+                              ["Ctrl+Shift+C", ["Control", "Shift", "KeyC"]]]) {
+    test(`${name} copies the selected text, and vorla goes on`, async () => {
+      const { page } = opened;
+      await runAgain(page);
+      await questionShown(page);
+      const copied = await watchCopies(page);
+      await selectTopHalf(page);
+      for (const down of keys.slice(0, -1)) await page.keyboard.down(down);
+      await page.keyboard.press(keys[keys.length - 1]);
+      for (const up of keys.slice(0, -1).reverse()) await page.keyboard.up(up);
+      const text = await copied();
+      assert.ok(text.startsWith(questions), text);
+      await typeText(page, "feet\n1\n3\nok\n");
+      await waitForTitle(page, inactive);
+      assert.match(await statusText(page), /it wrote the chart/);
+    });
+  }
+
+  test("Ctrl+Shift+C without a selection copies nothing and leaves vorla running", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    await press(page, "Control+Shift+KeyC");
+    await typeText(page, "feet\n1\n3\nok\n");
     await waitForTitle(page, inactive);
-    await page.keyboard.press("Tab");
-    assert.equal(await focused(), "save-chart");
-    await page.keyboard.press("Shift+Tab");
-    assert.equal(await focused(), "xterm-helper-textarea");
-    await page.keyboard.press("Tab");
-    const [download] = await Promise.all([page.waitForEvent("download"),
-                                          page.keyboard.press("Enter")]);
-    assert.equal(download.suggestedFilename(), "vorla-chart.txt");
+    assert.match(await statusText(page), /it wrote the chart/);
+  });
+
+  test("the keyboard alone: focus in the terminal, Tab to the buttons, Enter to press them, " +
+       "and after Save chart the focus back in the terminal", async () => {
+    const { page, context } = await openPage(browser);
+    assert.equal(await focused(page), "xterm-helper-textarea");
+    await press(page, "Tab");
+    assert.equal(await focused(page), "save-chart");
+    await press(page, "Tab");
+    assert.equal(await focused(page), "run-again");
+    await press(page, "Enter");
+    await waitForTitle(page, running);
+    assert.equal(await focused(page), "xterm-helper-textarea");
+    // Saving in the middle of the dialogue: what is typed next still goes to vorla.
+    await typeText(page, "m\n");
+    await press(page, "Tab");
+    assert.equal(await focused(page), "save-chart");
+    const early = await savedChart(page, () => press(page, "Enter"));
+    assert.ok(early.toString().startsWith(questions));
+    assert.equal(await focused(page), "xterm-helper-textarea");
+    await typeText(page, "-1.5\n0\nq\n");
+    await waitForTitle(page, inactive);
+    await press(page, "Tab");
+    assert.equal(await focused(page), "save-chart");
+    await press(page, "Shift+Tab");
+    assert.equal(await focused(page), "xterm-helper-textarea");
+    await press(page, "Tab");
+    assert.equal(await focused(page), "save-chart");
     const native = await runNative(Buffer.from("m\n-1.5\n0\nq\n"));
-    assertSameBytes(readFileSync(await download.path()), native.output);
+    assertSameBytes(await savedChart(page, () => press(page, "Enter")), native.output);
     await context.close();
   });
 
   test("Ctrl+C stops a chart without end, and Save chart keeps what it wrote", async () => {
     const { page } = opened;
     await startChartWithoutEnd(page);
-    await page.keyboard.press("Control+KeyC");
+    await press(page, "Control+KeyC");
     await waitForTitle(page, inactive);
-    assert.match(await page.locator("#status").innerText(), /stopped with Ctrl\+C/);
+    assert.match(await statusText(page), /stopped with Ctrl\+C/);
     const saved = await savedChart(page);
     const native = await runNative(Buffer.from("feet\n1\n1e15\n"), saved.length);
     assert.ok(saved.length > questions.length);
@@ -224,8 +333,7 @@ describe("one dialogue", () => {
   test("Run again in the middle of a chart starts a new dialogue from scratch", async () => {
     const { page } = opened;
     await startChartWithoutEnd(page);
-    await page.getByRole("button", { name: "Run again" }).click();
-    await waitForTitle(page, running);
+    await runAgain(page);
     assert.deepEqual((await screenLines(page)).slice(0, 4), questions.split("\n"));
     await typeText(page, "m\n1\n1\nok\n");
     await waitForTitle(page, inactive);
@@ -233,39 +341,220 @@ describe("one dialogue", () => {
   });
 });
 
-test("a chart of two million lines: the page answers and scrolls while it runs, the terminal " +
-     "keeps its last lines, and Save chart the first 64 MiB", async () => {
+describe("the page's words", () => {
+  const opened = sharedPage();
+
+  test("the heading names the three questions and the closing word", async () => {
+    const heading = await opened.page.$eval("header p", (words) => words.innerText);
+    assert.match(heading, /three questions/);
+    assert.match(heading, /closing word/);
+  });
+
+  // How a dialogue ends, and what the status line then says of it.
+  const endings = [
+    { typed: ["feet\n1\n3\nok\n"], said: /it wrote the chart \(exit status 0\)/ },
+    { typed: ["feet\n1\n3\n", key("Control+KeyD")], said: /it wrote the chart \(exit status 0\)/ },
+    { typed: ["feet\nabc\n"], said: /without a chart: an answer was wrong \(exit status 1\)/ },
+    { typed: ["feet\n3\n1\nok\n"], said: /without a chart: an answer was wrong \(exit status 1\)/ },
+    { typed: ["feet\n1\n", key("Control+KeyD")],
+      said: /without a chart: the input ended before an answer \(exit status 1\)/ },
+    { typed: ["feet\n", key("Control+KeyC")], said: /stopped with Ctrl\+C/ },
+  ];
+  for (const { typed, said } of endings) {
+    test(`the status line after ${JSON.stringify(typed)} says how vorla ended`, async () => {
+      const { page } = opened;
+      await runAgain(page);
+      await perform(page, typed);
+      await waitForTitle(page, inactive);
+      assert.match(await statusText(page), said);
+    });
+  }
+});
+
+// The log shows all that has come, and says so: it is no longer busy.
+const transcriptShown = (page) => page.waitForFunction(
+  () => document.getElementById("transcript").getAttribute("aria-busy") === "false");
+
+// The dialogue as a screen reader has it: from the browser's accessibility tree in Chromium;
+// in Firefox, whose tree puppeteer reads only through queries, the log found by its role and
+// name there, and its text.
+async function accessibleDialogue(page) {
+  await transcriptShown(page);
+  if (inFirefox) {
+    const log = await page.$("::-p-aria([name=\"vorla's dialogue\"][role=\"log\"])");
+    assert.ok(log, "no log named vorla's dialogue in the accessibility tree");
+    return log.evaluate((element) => [...element.children].map((line) => line.textContent));
+  }
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  // The text of a node and of those under it, those under skipped left out.
+  const textOf = (node, skipped) => node === skipped ? "" :
+    (node.role === "StaticText" ? node.name : "") +
+    (node.children || []).map((child) => textOf(child, skipped)).join("");
+  const find = (node) => node.role === "log" && node.name === "vorla's dialogue" ? node :
+    (node.children || []).map(find).find(Boolean);
+  const log = find(tree);
+  assert.ok(log, "no log named vorla's dialogue in the accessibility tree");
+  // Elsewhere, no chart line: the terminal's rows are not in the tree, only its input.
+  assert.doesNotMatch(textOf(tree, log), /Vorla-feet!/);
+  return (log.children || []).map((line) => textOf(line));
+}
+
+// What the live region says, and whether it is one.
+const said = (page) => page.$eval("#said", (region) =>
+  ({ live: region.getAttribute("aria-live"), text: region.innerText.trim() }));
+
+describe("a screen reader", () => {
+  const opened = sharedPage();
+
+  test("has the dialogue's lines, and hears each question as it comes", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    const heard = [];
+    const hear = async (question) => {
+      await page.waitForFunction((wanted) => document.getElementById("said").innerText.trim() ===
+                                             wanted, {}, question);
+      heard.push((await said(page)).text);
+    };
+    await hear("What kind of unit would you like to convert?");
+    await typeText(page, "feet\n");
+    await hear("What is the low range of feet that you would like to convert?");
+    await typeText(page, "1\n");
+    await hear("What is the high range?");
+    await typeText(page, "3\n");
+    await hear(closingPrompt);
+    await typeText(page, "ok\n");
+    await waitForTitle(page, inactive);
+    assert.equal((await said(page)).live, "polite");
+    assert.deepEqual(await accessibleDialogue(page), workedExample);
+  });
+
+  test("hears a message, which has a line of its own", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    await typeText(page, "feet\n1\nabc\n");
+    await waitForTitle(page, inactive);
+    const message = "vorla: the high end is not a number: 'abc'";
+    assert.equal((await said(page)).text, message);
+    const lines = await accessibleDialogue(page);
+    // vorla writes its closing words before it says what went wrong, and then ends.
+    assert.deepEqual(lines.slice(-3), ["abc", closingPrompt, message]);
+    assert.match(await statusText(page), /exit status 1/);
+  });
+
+  test("keeps the last lines of a long chart, as the terminal does", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    await typeText(page, "feet\n1\n30000\n");
+    await page.waitForFunction((wanted) => document.getElementById("said").innerText.trim() ===
+                                           wanted, {}, closingPrompt);
+    await typeText(page, "ok\n");
+    await waitForTitle(page, inactive);
+    await transcriptShown(page);
+    const lines = await page.$$eval("#transcript > div", (all) => all.map((line) =>
+      line.textContent));
+    const native = await runNative(Buffer.from("feet\n1\n30000\nok\n"));
+    const expected = native.output.toString().split("\n").slice(-scrollback);
+    expected[expected.length - 1] += "ok";
+    assert.deepEqual(lines, expected);
+  });
+});
+
+// A chart line's value, or NaN for another line.
+const chartValue = (line) => Number((/^(\d+)feet = /.exec(line) || [])[1]);
+
+// That the lines are chart lines one after the other, with no line left out between them.
+function assertConsecutive(lines) {
+  const values = lines.map(chartValue).filter((value) => !Number.isNaN(value));
+  assert.ok(values.length > 0.9 * lines.length, `${values.length} chart lines of ${lines.length}`);
+  const gap = values.findIndex((value, index) => index > 0 && value !== values[index - 1] + 1);
+  assert.equal(gap, -1, `after ${values[gap - 1]} comes ${values[gap]}`);
+}
+
+describe("scrolling back", () => {
+  test("a finger's swipe over the terminal scrolls it, on a phone, either way", async () => {
+    const { page, context, errors } = await openPage(browser,
+      { viewport: { width: 360, height: 640 }, touch: true });
+    await typeText(page, "feet\n1\n300\nok\n");
+    await waitForTitle(page, inactive);
+    const screen = await (await page.$(".xterm-screen")).boundingBox();
+    const rowHeight = screen.height / (await page.evaluate(() => vorla.page.current.terminal.rows));
+    const x = screen.x + screen.width / 2;
+    const swipe = async (from, to) => {
+      await page.touchscreen.touchStart(x, from);
+      for (let step = 1; step <= 8; ++step) {
+        await page.touchscreen.touchMove(x, from + (to - from) * step / 8);
+      }
+      await page.touchscreen.touchEnd();
+      // Where the view comes to rest, once the swipe's own motion has ended.
+      let at = (await terminalLines(page)).viewport;
+      for (;;) {
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        const now = (await terminalLines(page)).viewport;
+        if (now === at) return at;
+        at = now;
+      }
+    };
+    const bottom = (await terminalLines(page)).viewport;
+    const [top, low] = [screen.y + 0.1 * screen.height, screen.y + 0.9 * screen.height];
+    const back = await swipe(top, low);
+    // The browser may keep the first few pixels of a swipe to itself.
+    assert.ok(bottom - back >= 0.5 * (low - top) / rowHeight,
+              `from ${bottom} to ${back}, rows of ${rowHeight} pixels`);
+    const forward = await swipe(low, top);
+    assert.ok(forward > back, `from ${back} to ${forward}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The page answers the keys while the chart runs, and the chart goes on while the view is
+  // scrolled back.
+  test("the lines scrolled back to stay where they are while the chart runs on", async () => {
+    const { page, context, errors } = await openPage(browser);
+    await typeText(page, "feet\n1\n1e15\n");
+    // Long enough for the terminal to keep no more.
+    await page.waitForFunction((most) => vorla.page.current.terminal.buffer.active.baseY >= most,
+                               {}, scrollback);
+    await press(page, "PageUp");
+    // What the terminal was given before may still come in, once.
+    await page.waitForFunction(() => vorla.page.current.feed.inTerminal === 0);
+    const written = () => page.evaluate(() => vorla.page.current.console.writtenBytes);
+    const before = { view: await screenLines(page), written: await written() };
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const held = await terminalLines(page);
+    assert.deepEqual(await screenLines(page), before.view);
+    assert.ok(held.viewport < held.base);
+    assert.ok(await written() > before.written, "the chart stopped");
+    // Nothing between the kept lines is left out.
+    assertConsecutive(held.lines);
+    await press(page, "Control+End");
+    await page.waitForFunction((seen) => document.querySelector(".xterm-rows").innerText !== seen,
+                               {}, before.view.join("\n"));
+    assertConsecutive((await terminalLines(page)).lines);
+    await press(page, "Control+KeyC");
+    await waitForTitle(page, inactive);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+test("a chart of two million lines: the terminal keeps the lines a terminal would, and Save " +
+     "chart the first 64 MiB", async () => {
   const { page, context, errors } = await openPage(browser);
   const answers = "feet\n1\n2000000\nok\n";
   await typeText(page, answers);
-  await chartShown(page);
-  // While the chart runs, the page answers, and Page Up moves the view up from the newest
-  // line (the cursor's row, never a whole chart line) to whole chart lines before it.
-  let answered = 0;
-  let scrolledUp = false;
-  while ((await page.title()) === running) {
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
-    if (!scrolledUp) {
-      await page.keyboard.press("PageUp");
-      const rows = await page.locator(".xterm-rows > div").allInnerTexts();
-      scrolledUp = /^\d+feet = [\d.e+]+Vorla-feet!$/.test(rows[rows.length - 1]);
-    }
-    if ((await page.title()) === running) ++answered;
-  }
-  assert.ok(answered > 0 && scrolledUp, `answered ${answered}, scrolled up ${scrolledUp}`);
-  assert.match(await page.locator("#status").innerText(),
-               /longer than 64 MiB: Save chart keeps its first 64 MiB/);
+  await waitForTitle(page, inactive);
+  assert.match(await statusText(page), /longer than 64 MiB: Save chart keeps its first 64 MiB/);
   const native = await runNative(Buffer.from(answers));
   assert.ok(native.output.length > 64 * 1024 * 1024);
   assertSameBytes(await savedChart(page), native.output.subarray(0, 64 * 1024 * 1024));
-  // The oldest lines are gone from the terminal; the last are there.
-  await page.keyboard.press("Shift+Tab");
-  await page.keyboard.press("Control+Home");
-  const top = await screenLines(page);
-  assert.ok(!top.includes("What is the high range?") && /^\d+feet = /.test(top[0]), top[0]);
-  await page.keyboard.press("Control+End");
-  const bottom = await screenLines(page);
-  assert.ok(bottom.includes("2000000feet = 1.11111e+10Vorla-feet!"), bottom.join("\n"));
+  // The terminal keeps what a terminal keeps after the same bytes: the last lines, each whole.
+  const { lines } = await terminalLines(page);
+  const expected = native.output.toString().split("\n").slice(-lines.length);
+  assert.deepEqual(lines.map((line) => line.trimEnd()), expected.map((line) => line.trimEnd()));
+  await press(page, "Control+Home");
+  assert.equal((await screenLines(page))[0], expected[0]);
+  await press(page, "Control+End");
+  assert.ok((await screenLines(page)).includes("2000000feet = 1.11111e+10Vorla-feet!"));
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -308,6 +597,7 @@ describe("where the page comes from", () => {
         await waitForTitle(page, inactive);
         const native = await runNative(Buffer.from("feet\n1\n3\nok\n"));
         assertSameBytes(await savedChart(page), native.output);
+        assert.ok(requests.length > 0);
         assert.deepEqual(requests.filter((address) => !own(address, place)), []);
         assert.deepEqual(errors, []);
         await context.close();
@@ -347,8 +637,9 @@ describe("screens and colours", () => {
     });
   }
 
+  // Firefox takes the preference only as it starts, which puppeteer cannot change there.
   test("the page and the terminal follow the dark or light preference, also when it changes",
-       async () => {
+       { skip: inFirefox && "Chromium only" }, async () => {
     const { page, context } = await openPage(browser, { colorScheme: "dark" });
     const brightness = () => page.evaluate(() => [document.body, document.querySelector(
       ".xterm-scrollable-element")].map((element) => {
@@ -356,7 +647,7 @@ describe("screens and colours", () => {
       return (Number(red) + Number(green) + Number(blue)) / (3 * 255);
     }));
     for (const part of await brightness()) assert.ok(part < 0.2, `dark: ${part}`);
-    await page.emulateMedia({ colorScheme: "light" });
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
     await page.waitForFunction(() => !/\(22, 24, 27\)/.test(getComputedStyle(
       document.querySelector(".xterm-scrollable-element")).backgroundColor));
     for (const part of await brightness()) assert.ok(part > 0.8, `light: ${part}`);
