@@ -18,7 +18,7 @@ FIXED_POINT = "textconv/numberText/extended/fixedPoint.hpp"
 DIGITS = "textconv/numberText/scaling/mantissaDigits.hpp"
 NOTATION = "textconv/numberText/rules/notation.hpp"
 SCALING = "textconv/numberText/scaling/scalingDigits.cpp"
-TEXT = "textconv/numberText/text/digitsText.cpp"
+TEXT = "textconv/numberText/text/digitsText.hpp"
 SIGN = "textconv/numberText/text/signText.hpp"
 FORMAT = "textconv/numberText/formatReal.cpp"
 FORMAT_HEADER = "textconv/numberText/formatReal.hpp"
@@ -245,8 +245,8 @@ MUTANTS = [
      "(characters >> 8 & 0xff)", "(characters & 0xff)"),
     ("hundreds digit from exponent 101", TEXT,
      "if (magnitude >= 100) part", "if (magnitude > 100) part"),
-    ("exponent -100 written without its last digit", TEXT,
-     "exponent <= -100 ||", "exponent < -100 ||"),
+    ("exponent part's length one short", TEXT,
+     "part | std::uint64_t(at) << 56", "part | std::uint64_t(at - 1) << 56"),
     # Dropped: "thousands digit from exponent 1001": the exponent parts are now a table of the
     # exponents that doubles have, with no thousands digit; these are its ends.
     ("exponent table one short of 308", TEXT,
