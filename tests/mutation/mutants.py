@@ -317,16 +317,16 @@ MUTANTS = [
      "lowestSettledExponent = settledExponent::lowestEstimate - 1;",
      "lowestSettledExponent = settledExponent::lowestEstimate;"),
     ("product shifted one place short", EXACT,
-     "const int shift = scale.shift - binaryExponent;",
-     "const int shift = scale.shift - binaryExponent - 1;"),
+     "scale.shift - binaryExponent, significand)", "scale.shift - binaryExponent - 1, significand)"),
     # Survives: the bits dropped are worth less than 2^(64 - shift) units, at most a third of the
     # margin at every rounding index, and the errors seen leave that much of it spare.
-    ("product's low half dropped in the shift", EXACT,
-     "product.high << (64 - shift) | product.low >> shift", "product.high << (64 - shift)"),
+    ("product's low half dropped in the shift", WIDE,
+     "((static_cast<Native>(a.high) << 64) | a.low) >> (count & 63)",
+     "(static_cast<Native>(a.high) << 64) >> (count & 63)"),
     ("carry missed at exactly 10", EXACT,
      "integer >= scale.carryFrom", "integer > scale.carryFrom"),
     ("carry divided by 10 in fixed notation too", EXACT,
-     "if (carry && !scale.fixed) {", "if (carry) {"),
+     "      carry && !scale.fixed\n", "      carry\n"),
     # Survives: after a carry the only such boundary is 10^(k+1) itself, and of 3.6 million doubles
     # around 9.9999995 x 10^q, q from -300 to 300, none that the algorithm rounds across lies
     # just above it (ties lie below it, where the rounding half puts them).
@@ -335,15 +335,20 @@ MUTANTS = [
     ("just below a multiple of 10 decided after a carry", EXACT,
      "!((units == 0 && justAbove) || (units == 9 && justBelow))", "!(units == 0 && justAbove)"),
     ("just below a boundary decided", EXACT,
-     "result.decided = !(justAbove || justBelow);", "result.decided = !justAbove;"),
+     "count_(0 - 2 * margin - 1)", "count_(0 - margin - 1)"),
     ("just above a boundary decided", EXACT,
-     "result.decided = !(justAbove || justBelow);", "result.decided = !justBelow;"),
+     ": from_(margin + 1), count_(0 - 2 * margin - 1)", ": from_(0), count_(0 - margin)"),
     # Survives, no fault: a fraction exactly at the margin is far beyond the error it allows for.
     ("a fraction at the margin above decided", EXACT,
-     "fraction <= scale.margin", "fraction < scale.margin"),
+     ": from_(margin + 1), count_(0 - 2 * margin - 1)", ": from_(margin), count_(0 - 2 * margin)"),
     # Survives, no fault: as above.
     ("a fraction at the margin below decided", EXACT,
-     "fraction >= 0 - scale.margin", "fraction > 0 - scale.margin"),
+     "count_(0 - 2 * margin - 1)", "count_(0 - 2 * margin)"),
+    # Survive, no fault: as above, after a carry.
+    ("a fraction at the margin above a multiple of 10 decided", EXACT,
+     "y.low <= margin", "y.low < margin"),
+    ("a fraction at the margin below a multiple of 10 decided", EXACT,
+     "y.low >= 0 - margin", "y.low > 0 - margin"),
     ("first digit 1 left undecided", EXACT,
      "integer >= scale.firstDigitFrom", "integer > scale.firstDigitFrom"),
     ("first digit 0 decided", EXACT,
