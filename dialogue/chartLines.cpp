@@ -31,14 +31,15 @@ constexpr std::size_t chartLineRoom =
     2 * realTextRoom + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
 
 // The line is made in place in the output, and taken whole, so that a terminal shows it whole
-// and a pipe gets it without a copy. Its left number comes from the one before where it can.
+// and a pipe gets it without a copy. Its left number comes from the one before where it can,
+// and its product is written with what the one before worked out for its run of values.
 void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit unit,
-                    const RealDigits& product) {
+                    RunningText& product, double Vorla) {
   char* const line = out.room(chartLineRoom);
   char* next = left.write(value, line);
   next = append(next, unit);
   next = append(next, " = ");
-  next = formatRealDigits(product, next);
+  next = product.write(value * Vorla, next);
   next = append(next, "Vorla-");
   next = append(next, unit);
   next = append(next, "!\n");
@@ -49,16 +50,12 @@ void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit u
 
 void writeChartLines(ConsoleOutput& out, const char (&unit)[wordBufferSize], double inputLow,
                      double inputHigh, double Vorla) {
-  // Each line's product has its digits worked out while the line before it is written, so that
-  // the processor works on both at once.
   const Unit unitText{unit, std::strlen(unit)};
   CountingText left;
-  RealDigits product = realDigitsOf(inputLow * Vorla);
+  RunningText product;
   while (inputLow <= inputHigh && out.good()) {
     const double next = inputLow + 1;
-    const RealDigits nextProduct = realDigitsOf(next * Vorla);
-    writeChartLine(out, left, inputLow, unitText, product);
-    product = nextProduct;
+    writeChartLine(out, left, inputLow, unitText, product, Vorla);
     if (next == inputLow) break;
     inputLow = next;
   }

@@ -57,15 +57,15 @@ TEST_P(ChartLinesTest, AreTheNumbersWrittenOneByOne) {
   EXPECT_EQ(chartLines(unit, c.low, c.high), linesOneByOne(unit, c.low, c.high));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, ChartLinesTest,
-                         ::testing::Values(RangeCase{1, 20000}, RangeCase{-1000.25, 1000},
-                                           RangeCase{0.000001, 99.5}, RangeCase{3090, 3110},
-                                           RangeCase{16777200, 16777300},
-                                           RangeCase{99999990, 100000300},
-                                           RangeCase{9999999.5, 10000010},
-                                           RangeCase{8388600, 8388620}, RangeCase{1e15, 1e15 + 50},
-                                           RangeCase{9007199254740980, 9007199254740992}),
-                         testSupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ChartLinesTest,
+    ::testing::Values(RangeCase{1, 20000}, RangeCase{-1000.25, 1000}, RangeCase{0.000001, 99.5},
+                      RangeCase{3090, 3110}, RangeCase{16777200, 16777300},
+                      RangeCase{99999990, 100000300}, RangeCase{9999999.5, 10000010},
+                      RangeCase{8388600, 8388620}, RangeCase{1e15, 1e15 + 50},
+                      RangeCase{9007199254740980, 9007199254740992}, RangeCase{-0.0, 3},
+                      RangeCase{-0.5, 3}, RangeCase{-3000.5, -2990}, RangeCase{179000, 181000}),
+    testSupport::CaseName());
 
 TEST(ChartLinesTest, KeepTheUnitToItsWord) {
   // What lies in the unit's buffer after its terminator is no part of the unit.

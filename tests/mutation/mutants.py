@@ -21,9 +21,11 @@ SCALING = "textconv/numberText/scaling/scalingDigits.cpp"
 TEXT = "textconv/numberText/text/digitsText.hpp"
 SIGN = "textconv/numberText/text/signText.hpp"
 FORMAT = "textconv/numberText/formatReal.cpp"
-FORMAT_HEADER = "textconv/numberText/formatReal.hpp"
 HALVES = "textconv/numberText/rules/roundingHalves.hpp"
 EXACT = "textconv/numberText/exact/exactDigits.hpp"
+RUN = "textconv/numberText/exact/exactDigitsRun.hpp"
+RUNNING = "textconv/numberText/runningText.hpp"
+RUNNING_SOURCE = "textconv/numberText/runningText.cpp"
 PROOF = "textconv/numberText/exact/exactDigitsProof.hpp"
 SETTLED = "textconv/numberText/exact/settledDecimalExponent.hpp"
 TRUNCATED = "textconv/numberText/exact/truncatedPowersOfTen.hpp"
@@ -253,17 +255,18 @@ MUTANTS = [
      "highestExponent = 308;", "highestExponent = 307;"),
     ("exponent table one short of -324", TEXT,
      "lowestExponent = -324;", "lowestExponent = -323;"),
-    ("decided digits written without the sign", FORMAT_HEADER,
-     "writeDigitsText(real.digits, writeSign(real.value, first));",
-     "writeDigitsText(real.digits, first);"),
-    ("undecided digits written as they are", FORMAT_HEADER,
-     "if (real.digits.decided) [[likely]]", "if (true) [[likely]]"),
+    ("decided digits written without the sign", FORMAT,
+     "writeDigitsText(digits, writeSign(value, first));", "writeDigitsText(digits, first);"),
+    ("undecided digits written as they are", FORMAT,
+     "if (digits.decided) [[likely]]", "if (true) [[likely]]"),
     # Survives, no fault: a negative value's exact digits are undecided, so the scaling algorithm
-    # writes it; only slower. (The chart's products ask for theirs the same way.)
-    ("exact digits of a negative value asked with its sign", FORMAT_HEADER,
-     "exactDigits(std::fabs(value))}", "exactDigits(value)}"),
+    # writes it; only slower.
+    ("exact digits of a negative value asked with its sign", FORMAT,
+     "exactDigits(std::fabs(value));", "exactDigits(value);"),
     ("negative zero written with a sign", SIGN,
-     "first + static_cast<int>(value < 0);", "first + static_cast<int>(__builtin_signbit(value));"),
+     "writeMinus(value < 0, first);", "writeMinus(__builtin_signbit(value), first);"),
+    ("minus always dropped", SIGN,
+     "first + static_cast<int>(kept);", "first;"),
     # The whole-number shortcut is gone: its slips (2^24 admitted, the halves bit shifted out, 10
     # counted as one digit) are made below, in the exact digits and the counting text.
 
@@ -366,6 +369,33 @@ MUTANTS = [
      "field >= binary64::exponentField) return {};", "field > binary64::exponentField) return {};"),
     ("subnormal normalised one binade high", EXACT,
      "binary64::lowestExponent + 63 - leadingZeros", "binary64::lowestExponent + 64 - leadingZeros"),
+
+    # The exact digits in runs, and the running text of the chart's products.
+    ("run across the threshold of its binade", RUN,
+     "std::clamp(entry.threshold, binade, binade + binary64::leadingBit)", "binade"),
+    ("run's shift from the binade above", RUN,
+     "(binary64::exponentFieldOf(bits) - binary64::exponentBias)",
+     "(binary64::exponentFieldOf(bits) + 1 - binary64::exponentBias)"),
+    ("run never after a carry", RUN, "carry_ = integer >= scale_.carryFrom;", "carry_ = false;"),
+    ("run's exponent not moved by its carry", RUN,
+     "shownExponent_ = exponent_ + static_cast<int>(carry_);", "shownExponent_ = exponent_;"),
+    ("run goes on past the carry", RUN,
+     "(carry_ ? end : firstWithIntegerFrom(scale_.carryFrom, bits, end))", "end"),
+    ("run starts at its binade", RUN,
+     "firstWithIntegerFrom(carry_ ? scale_.carryFrom : scale_.firstDigitFrom, from, bits)",
+     "from"),
+    ("run of negative values written without their sign", RUN,
+     "negative_ = sign != 0;", "negative_ = false;"),
+    ("runs after a carry taken as plain", RUN,
+     "return !(carry_ && !scale_.fixed);", "return true;"),
+    ("undecided digits of a plain run written", RUNNING,
+     "if (digits.decided) [[likely]] {", "if (true) [[likely]] {"),
+    ("undecided digits of a run after a carry written", RUNNING,
+     "if (digits.decided) {", "if (true) {"),
+    ("undecided digits out of line written", RUNNING_SOURCE,
+     "    return formatReal(value, out);\n  }\n", "    return writeDigits(digits, out);\n  }\n"),
+    ("a run kept for the values beyond it", RUNNING_SOURCE,
+     "    run_ = ExactDigitsRun(bits);\n", ""),
 
     # The settled decimal exponent.
     ("the threshold double itself corrected", SETTLED,
@@ -597,11 +627,8 @@ MUTANTS = [
      "if (lowTyped && highTyped) {", "if (lowTyped || highTyped) {"),
     ("a range without a typed low end is used", DIALOGUE,
      "if (lowTyped && highTyped) {", "if (highTyped) {"),
-    ("next line's digits from this line's product", CHART,
-     "realDigitsOf(next * Vorla)", "realDigitsOf(inputLow * Vorla)"),
-    ("first line's digits from the low end itself", CHART,
-     "product = realDigitsOf(inputLow * Vorla);", "product = realDigitsOf(inputLow);"),
-    ("every line with the first line's digits", CHART, "    product = nextProduct;\n", ""),
+    ("each line with the next line's product", CHART,
+     "product.write(value * Vorla, next)", "product.write((value + 1) * Vorla, next)"),
     ("unit word of twenty bytes", CHART_HEADER,
      "wordBufferSize = 20;", "wordBufferSize = 21;"),
     ("a later problem told in place of the first", DIALOGUE,
