@@ -83,13 +83,36 @@ TEST(ChartLinesTest, WriteOneLineWhereAddingOneNoLongerMovesTheValue) {
 }
 
 TEST(ChartLinesTest, StopAtTheFirstFailedWrite) {
-  // A chart of 10^15 lines would take days; it must end at the write that failed.
-  CapturedOutput sink(1 << 20, EPIPE);
-  ConsoleOutput out(sink, false);
+  // A chart of 10^15 lines would take days; it must end at the write that failed, the lines
+  // before it whole and in order, wherever in a block of lines it came.
   const char unit[wordBufferSize] = "feet";
-  writeChartLines(out, unit, 1, 1e15, Vorla);
-  EXPECT_EQ(out.error(), EPIPE);
-  EXPECT_LE(sink.text.size(), std::size_t{1} << 20);
+  const std::string start = linesOneByOne(unit, 1, 100000);
+  for (const std::size_t room : {std::size_t{1} << 20, std::size_t{100000}}) {
+    CapturedOutput sink(room, EPIPE);
+    ConsoleOutput out(sink, false);
+    writeChartLines(out, unit, 1, 1e15, Vorla);
+    EXPECT_EQ(out.error(), EPIPE);
+    EXPECT_LE(sink.text.size(), room);
+    EXPECT_EQ(sink.text, start.substr(0, sink.text.size()));
+  }
+}
+
+// A terminal gets each line in a write of its own, whole; other outputs get lines gathered, a
+// console whose writes cost much too while its clock stands.
+TEST(ChartLinesTest, GiveATerminalAWriteALine) {
+  class StandingClock final : public OutputClock {
+   public:
+    std::uint64_t milliseconds() override { return 0; }
+  } clock;
+  const char unit[wordBufferSize] = "feet";
+  for (const Showing showing : {Showing::eachWrite, Showing::inBlocks, Showing::inTimelyBlocks}) {
+    CapturedOutput sink;
+    ConsoleOutput out(sink, showing, clock);
+    writeChartLines(out, unit, 99990, 100089, Vorla);
+    EXPECT_EQ(sink.writes, showing == Showing::eachWrite ? 100 : 0);
+    out.flush();
+    EXPECT_EQ(sink.text, linesOneByOne(unit, 99990, 100089));
+  }
 }
 
 }  // namespace
