@@ -470,22 +470,36 @@ MUTANTS = [
     # Does not build: the proof's spare margin is checked against the steps.
     ("rounded value renewed every 2^25 steps", COUNTING, "1 << 23;", "1 << 25;"),
     # Survives, no fault: as above.
-    ("renewal a step late", COUNTING, "if (--stepsLeft_ == 0)", "if (stepsLeft_-- == 0)"),
-    # Survives, no fault: with no margin, `fraction < 0 - margin_` is never true, so every step
-    # decides its digits afresh; only slower.
-    ("shown text kept within the margin", COUNTING,
-     "margin_ = marginOf(rounded_);", "margin_ = 0;"),
+    ("renewal a step late", COUNTING, "if (steps >= stepsLeft_)", "if (steps > stepsLeft_)"),
+    ("plain steps given up to the next integer part, within its margin", COUNTING,
+     "clear_ = ClearFractions(marginOf(rounded_));", "clear_ = ClearFractions(0);"),
     # Survives, no fault: in the stepped range the only undecided values are ties, and each is the
     # last value below its boundary (the rounding half is below one half), so the next one has
     # a new integer part and is decided afresh.
-    ("shown text kept after an undecided one", COUNTING, "shown_.decided && fraction", "fraction"),
+    ("shown text kept after an undecided one", COUNTING,
+     "    shown_ = {};\n    return formatRealByScaling", "    return formatRealByScaling"),
+    ("one plain step too many in exponent notation", COUNTING,
+     "(clear_.last() - rounded_.y.low) / step_", "(clear_.last() - rounded_.y.low) / step_ + 1"),
+    ("exponent notation's rounded value stepped once for its plain steps", COUNTING,
+     "wide::multiply(step_, steps)", "wide::multiply(step_, 1)"),
+    ("plain steps past the binade's end", COUNTING,
+     "return left > limit ? limit : static_cast<std::uint32_t>(std::ceil(left) - 1);",
+     "return limit;"),
+    ("a plain step from the last digit 9", COUNTING,
+     "stepsInBinade(value, 9 - integer % 10)", "stepsInBinade(value, 10 - integer % 10)"),
+    ("tens digit 9 stepped in place", COUNTING,
+     "& 0xff) != '9') {", "& 0xff) != ':') {"),
+    ("tens stepped without the last digit's 0", COUNTING,
+     "text_[0] += (plainStep_ >> 8) - 9 * plainStep_;", "text_[0] += plainStep_ >> 8;"),
     ("undecided exponent-notation digits shown", COUNTING,
      "  if (!digits.decided) {\n    shown_ = {};\n    return formatRealByScaling(value, out);\n"
      "  }\n", ""),
-    ("count to 10 keeps one integer digit", COUNTING_HEADER,
-     "integer_ == integerPowersOfTen", "integer_ > integerPowersOfTen"),
-    ("a new binade stepped", COUNTING_HEADER,
+    ("count to 10 keeps one integer digit", COUNTING,
+     "integer == integerPowersOfTen", "integer > integerPowersOfTen"),
+    ("a new binade stepped", COUNTING,
      "value == next_ && value < binadeEnd_", "value == next_"),
+    ("a plain step for any value", COUNTING_HEADER,
+     "value == next_ && plainSteps_ != 0", "plainSteps_ != 0"),
 
     # The decimal exponent's estimate.
     ("estimate's divisor one low", ESTIMATE,
