@@ -33,6 +33,7 @@ class LinePiece {
   std::size_t length_;
 };
 
+// The longer piece.
 static_assert(std::string_view("Vorla-!\n").size() + wordBufferSize - 1 <= LinePiece::room);
 
 // Room for the longest line and what writing it may write beyond its end: two numbers and the
@@ -46,12 +47,12 @@ constexpr std::size_t blockRoom = 64 * chartLineRoom;
 
 void writeChartLines(ConsoleOutput& out, const char (&unit)[wordBufferSize], double inputLow,
                      double inputHigh, double Vorla) {
-  const LinePiece unitIs(std::string_view(), unit, " = ");
+  const LinePiece unitIs("", unit, " = ");
   const LinePiece VorlaUnits("Vorla-", unit, "!\n");
   // A terminal shows each line as it comes, so it gets a write a line.
   const std::size_t room = out.showsEachWrite() ? chartLineRoom : blockRoom;
-  // Its left number comes from the one before where it can, and its product is written with
-  // what the one before worked out for its run of values.
+  // Each line's left number comes from the one before where it can, and its product's digits
+  // from what the lines before worked out for the run of values it is in.
   CountingText left;
   RunningText product;
   bool more = inputLow <= inputHigh;
