@@ -19,6 +19,7 @@ DIGITS = "textconv/numberText/scaling/mantissaDigits.hpp"
 NOTATION = "textconv/numberText/rules/notation.hpp"
 SCALING = "textconv/numberText/scaling/scalingDigits.cpp"
 TEXT = "textconv/numberText/text/digitsText.hpp"
+STEPPED = "textconv/numberText/text/steppedMantissa.hpp"
 SIGN = "textconv/numberText/text/signText.hpp"
 FORMAT = "textconv/numberText/formatReal.cpp"
 HALVES = "textconv/numberText/rules/roundingHalves.hpp"
@@ -242,7 +243,12 @@ MUTANTS = [
     # with six and the point dropped, nothing is written after the integer part.
     ("decimals' count of zeros stopped at seven", TEXT, "digits | 0x100", "digits | 0x1"),
     ("a mantissa ending in one 0 counted as without trailing zeros", TEXT,
-     "digits % 10 != 0 ? 0 :", "digits % 100 != 0 ? 0 :"),
+     "mantissaLength(digits, digits % 10 == 0)", "mantissaLength(digits, digits % 100 == 0)"),
+    ("a stepped mantissa ending in 0 counted as without trailing zeros", STEPPED,
+     "(lanes_ & 0xff) == (bias & 0xff)", "(lanes_ & 0xff) != (bias & 0xff)"),
+    ("a mantissa stepped by two digits' worth", STEPPED, "step < 10 ?", "step < 20 ?"),
+    ("a stepped mantissa's carried digits left without their bias", STEPPED,
+     "return sum + ((~sum & 0x8080'8080'8080'8080) >> 7) * 0xf6;", "return sum;"),
     ("mantissa's first digit from the leading 0", TEXT,
      "(characters >> 8 & 0xff)", "(characters & 0xff)"),
     ("hundreds digit from exponent 101", TEXT,

@@ -9,6 +9,7 @@
 #include "textconv/numberText/exact/exactDigitsRun.hpp"
 #include "textconv/numberText/text/digitsText.hpp"
 #include "textconv/numberText/text/signText.hpp"
+#include "textconv/numberText/text/steppedMantissa.hpp"
 
 namespace vorla {
 
@@ -37,14 +38,17 @@ class RunningText {
 
  private:
   // The text of decided digits of a value of the run.
-  char* writeDigits(FormatDigits digits, char* out) const {
-    return writeDigitsText(digits, writeMinus(run_.negative(), out));
+  char* writeDigits(FormatDigits digits, char* out) {
+    return writeDigitsText(
+        digits, writeMinus(run_.negative(), out),
+        [this](std::uint64_t mantissa, char* at) { return mantissa_.write(mantissa, at); });
   }
   // A value out of the run, whose run becomes the one kept, or of a run that is not plain, or
   // whose digits are undecided.
   char* writeOther(double value, char* out);
 
   ExactDigitsRun run_;
+  SteppedMantissa mantissa_;
 };
 
 }  // namespace vorla

@@ -64,18 +64,26 @@ inline char* writeFixed(std::uint64_t digits, int n, char* out) {
 }
 
 // Step 6 in exponent notation, from its seven digits: one digit, the point and six decimals,
-// stripped as in writeDecimals, all in one eight-byte store, which writes eight bytes at out.
-inline char* writeMantissa(std::uint64_t digits, char* out) {
-  const std::uint64_t eight = digitWords::eightDigits(static_cast<std::uint32_t>(digits));
+// stripped as in writeDecimals, all in one eight-byte store. The mantissa's word from the
+// characters of its digits as eight, a leading 0 first: that 0 gives way to the first digit,
+// and that to the point.
+constexpr std::uint64_t mantissaWord(std::uint64_t characters) {
+  return (characters >> 8 & 0xff) | std::uint64_t{'.'} << 8 | (characters & ~std::uint64_t{0xffff});
+}
+
+// How many of the mantissa word's characters are kept, given whether the last digit is a 0.
+inline int mantissaLength(std::uint64_t digits, bool endsInZero) {
   // Nine mantissas in ten end in a digit other than 0.
   const int zeros =
-      digits % 10 != 0 ? 0 : digitWords::trailingZeroDigits(static_cast<std::uint32_t>(digits));
-  // The leading 0 of the eight digits gives way to the first digit, and that to the point.
-  const std::uint64_t characters = digitWords::characters(eight);
-  digitWords::store(
-      (characters >> 8 & 0xff) | std::uint64_t{'.'} << 8 | (characters & ~std::uint64_t{0xffff}),
-      out);
-  return out + 2 + precision - zeros - static_cast<int>(zeros == precision);
+      !endsInZero ? 0 : digitWords::trailingZeroDigits(static_cast<std::uint32_t>(digits));
+  return 2 + precision - zeros - static_cast<int>(zeros == precision);
+}
+
+// Writes eight bytes at out.
+inline char* writeMantissa(std::uint64_t digits, char* out) {
+  const std::uint64_t eight = digitWords::eightDigits(static_cast<std::uint32_t>(digits));
+  digitWords::store(mantissaWord(digitWords::characters(eight)), out);
+  return out + mantissaLength(digits, digits % 10 == 0);
 }
 
 // Step 8: the exponent part, "e", the sign and at least two digits, for every exponent that a
@@ -110,11 +118,17 @@ inline char* writeExponent(int exponent, char* out) {
 
 // Writes the text of the digits at out, which must have room for realTextRoom bytes (less one
 // for the sign that may come before it); returns one past its last character: steps 6 to 8 from
-// the digits. Inline, so that a run of numbers makes no call a number.
-inline char* writeDigitsText(FormatDigits digits, char* out) {
+// the digits, the mantissa of exponent notation written as writeMantissa(digits, out) writes it.
+// Inline, so that a run of numbers makes no call a number.
+template <typename WriteMantissa>
+inline char* writeDigitsText(FormatDigits digits, char* out, WriteMantissa writeMantissa) {
   using namespace digitsTextSteps;
   if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
   return writeExponent(digits.exponent, writeMantissa(digits.digits, out));
+}
+
+inline char* writeDigitsText(FormatDigits digits, char* out) {
+  return writeDigitsText(digits, out, digitsTextSteps::writeMantissa);
 }
 
 }  // namespace vorla

@@ -13,6 +13,8 @@ inline char* writeMinus(bool kept, char* first) {
 }
 
 // The sign of value at first.
-inline char* writeSign(double value, char* first) { return writeMinus(value < 0, first); }
+inline char* writeSign(double value, char* first) {
+  return writeMinus(value < 0, first);
+}
 
 }  // namespace vorla
