@@ -2,13 +2,9 @@
 // before where that is exact: the chart's left number.
 #pragma once
 
-#include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
-#include "textconv/numberText/binary/integerPowersOfTen.hpp"
 #include "textconv/numberText/exact/exactDigits.hpp"
 #include "textconv/numberText/text/digitWords.hpp"
 #include "textconv/numberText/text/digitsText.hpp"

@@ -1,6 +1,7 @@
 // The texts of a value that moves by little from one text to the next, as formatReal writes
-// them: the chart's product. Its exact digits come from the run it is in (exactDigitsRun.hpp),
-// made once for many values.
+// them: the chart's product. Its exact digits come from the run it is in
+// (exact/exactDigitsRun.hpp), made once for many values, and its mantissa from the one before
+// (text/steppedMantissa.hpp).
 #pragma once
 
 #include <bit>
