@@ -327,8 +327,9 @@ MUTANTS = [
      "lowestSettledExponent = settledExponent::lowestEstimate;"),
     ("product shifted one place short", EXACT,
      "scale.shift - binaryExponent, significand)", "scale.shift - binaryExponent - 1, significand)"),
-    # Survives: the bits dropped are worth less than 2^(64 - shift) units, at most a third of the
-    # margin at every rounding index, and the errors seen leave that much of it spare.
+    # The wide integers' test of the shift catches it; in the exact digits the bits dropped are
+    # worth less than 2^(64 - shift) units, at most a third of the margin at every rounding
+    # index, and the errors seen leave that much of it spare.
     ("product's low half dropped in the shift", WIDE,
      "((static_cast<Native>(a.high) << 64) | a.low) >> (count & 63)",
      "(static_cast<Native>(a.high) << 64) >> (count & 63)"),
@@ -400,7 +401,8 @@ MUTANTS = [
      "if (digits.decided) {", "if (true) {"),
     ("undecided digits out of line written", RUNNING_SOURCE,
      "    return formatReal(value, out);\n  }\n", "    return writeDigits(digits, out);\n  }\n"),
-    ("a run kept for the values beyond it", RUNNING_SOURCE,
+    # Survives, no fault: with no run made, every product is written by formatReal; only slower.
+    ("no run made for the values beyond the one kept", RUNNING_SOURCE,
      "    run_ = ExactDigitsRun(bits);\n", ""),
 
     # The settled decimal exponent.

@@ -70,5 +70,20 @@ TEST(RunningTextTest, WritesWhatFormatRealWritesAcrossRunsAndBetweenThem) {
   }
 }
 
+// Ties that the scaling algorithm decides, in a run after a carry (values from 10^10 up in the
+// binade from 2^33, whose estimate is 9), where the boundaries are the multiples of 10 of the
+// rounded value, and in a plain run; each beside its neighbours, so that the run is the same.
+TEST(RunningTextTest, LeavesTiesToTheScalingAlgorithm) {
+  for (const double tie : {10000009500.0, 12345679500.0, 15555559500.0, 17000009500.0,
+                           16999999500.0, 3100 * 5555.55, 1.7345675e10}) {
+    for (const double sign : {1.0, -1.0}) {
+      RunningTexts texts;
+      for (const double value : {tie - 1000, tie - 1, tie, tie + 1, tie + 1000}) {
+        ASSERT_TRUE(texts.write(sign * value));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorla
