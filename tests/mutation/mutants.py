@@ -477,7 +477,7 @@ MUTANTS = [
     ("rounded value renewed every 2^24 steps", COUNTING, "1 << 23;", "1 << 24;"),
     # Does not build: the proof's spare margin is checked against the steps.
     ("rounded value renewed every 2^25 steps", COUNTING, "1 << 23;", "1 << 25;"),
-    # Survives, no fault: as above.
+    # The renewal's step left none, and the plain steps given after it then ran past it.
     ("renewal a step late", COUNTING, "if (steps >= stepsLeft_)", "if (steps > stepsLeft_)"),
     ("plain steps given up to the next integer part, within its margin", COUNTING,
      "clear_ = ClearFractions(marginOf(rounded_));", "clear_ = ClearFractions(0);"),
