@@ -12,7 +12,8 @@ going to /dev/null:
 The runs are paired: each pair runs vorla and the peer one after the other (the order
 alternating from pair to pair), so that both meet the machine in the same state, and the
 figure of a case is the median over its pairs of the ratio of their CPU times (user and
-system). A pair of the start-up case is a batch of runs of each program. Then a long chart
+system), shown with the least and the greatest ratio of its pairs, which tell how noisy the
+machine was. A pair of the start-up case is a batch of runs of each program. Then a long chart
 (20,000,000 lines from 1 by default) beside `cat` writing the same bytes from the page cache
 into /dev/null, paired the same way, and the peak memory of each program on a short and on a
 long chart, read while it waits for its closing word. Not a test: the times are those of this
@@ -117,8 +118,9 @@ def build_commit(revision, directory):
     quiet = {"stdout": subprocess.DEVNULL, "check": True}
     subprocess.run(["cmake", "-S", str(tree), "-B", str(build), "-DBUILD_TESTING=OFF",
                     "-DCMAKE_BUILD_TYPE=Release"], **quiet)
+    # The machine is shared: eight jobs at most.
     subprocess.run(["cmake", "--build", str(build), "--target", "vorla",
-                    f"-j{os.cpu_count() or 1}"], **quiet)
+                    f"-j{min(8, os.cpu_count() or 1)}"], **quiet)
     return str(build / "vorla")
 
 
@@ -185,9 +187,24 @@ def cpu_model():
         return "unknown"
 
 
+class Pairs:
+    """The ratios of the CPU times of two programs, one for each pair, and the CPU times of a
+    run of each."""
+
+    def __init__(self, ratios, first_times, second_times):
+        self.ratio = statistics.median(ratios)
+        self.least, self.greatest = min(ratios), max(ratios)
+        self.first = statistics.median(first_times)
+        self.second = statistics.median(second_times)
+
+    def row(self, name, against, goal=None):
+        shown_goal = f"{goal:>7.2f}" if goal is not None else " " * 7
+        return (f"{name:<20}{against:<13}{self.first * 1e3:>10.2f}{self.second * 1e3:>10.2f}"
+                f"{self.ratio:>8.3f}{shown_goal}   {self.least:.3f} to {self.greatest:.3f}")
+
+
 def paired_ratios(first, second, answer_file, runs, pairs):
-    """The ratios of the CPU times of first and second, one for each pair of batches of runs,
-    and the median CPU time of a run of each."""
+    """Pairs of batches of runs of first and second."""
     ratios, first_times, second_times = [], [], []
     for pair in range(pairs):
         order = [(first, first_times), (second, second_times)]
@@ -198,8 +215,7 @@ def paired_ratios(first, second, answer_file, runs, pairs):
             batch[id(program)] = sum(cpu_seconds(program, answer_file) for _ in range(runs))
             times.append(batch[id(program)] / runs)
         ratios.append(batch[id(first)] / batch[id(second)])
-    return (statistics.median(ratios), statistics.median(first_times),
-            statistics.median(second_times))
+    return Pairs(ratios, first_times, second_times)
 
 
 def chart_beside_cat(vorla, directory, lines, pairs):
@@ -218,9 +234,9 @@ def chart_beside_cat(vorla, directory, lines, pairs):
     size = chart.stat().st_size
     cat = ["cat", str(chart)]
     cpu_seconds(cat, answer_file)  # into the page cache
-    ratio, mine, theirs = paired_ratios(vorla, cat, answer_file, 1, pairs)
+    timed = paired_ratios(vorla, cat, answer_file, 1, pairs)
     chart.unlink()
-    return ratio, mine, theirs, size
+    return timed, size
 
 
 def main():
@@ -253,9 +269,9 @@ def run(args, directory):
     if args.commit:
         others.append((args.commit[:12], build_commit(args.commit, directory)))
 
-    print(f"CPU: {cpu_model()}; {args.pairs} pairs of runs a case; CPU times, medians")
+    print(f"CPU: {cpu_model()}; {args.pairs} pairs of runs a case; CPU times and ratios, medians")
     print(f"{'case':<20}{'against':<13}{'vorla ms':>10}{'other ms':>10}{'ratio':>8}"
-          f"{'goal':>7}")
+          f"{'goal':>7}   ratios of the pairs")
     for name, low, high, runs, goal in CASES:
         answer_file = directory / "answers"
         answer_file.write_bytes(answers(low, high))
@@ -263,18 +279,14 @@ def run(args, directory):
             peer = other_name == "printf peer"
             if not peer and output_digest(vorla, answer_file) != output_digest(other, answer_file):
                 print(f"{name}: the two vorla builds write DIFFERENT output")
-            ratio, mine, theirs = paired_ratios(vorla, other, answer_file, runs, args.pairs)
-            shown_goal = f"{goal:>7.2f}" if peer else ""
-            print(f"{name:<20}{other_name:<13}{mine * 1e3:>10.2f}{theirs * 1e3:>10.2f}"
-                  f"{ratio:>8.3f}{shown_goal}")
+            timed = paired_ratios(vorla, other, answer_file, runs, args.pairs)
+            print(timed.row(name, other_name, goal if peer else None))
 
     if args.cat_lines > 0:
         beside_cat = chart_beside_cat(vorla, directory, args.cat_lines, args.pairs)
         if beside_cat:
-            ratio, mine, theirs, size = beside_cat
-            name = f"{args.cat_lines:,} lines"
-            print(f"{name:<20}{'cat':<13}{mine * 1e3:>10.2f}{theirs * 1e3:>10.2f}{ratio:>8.3f}"
-                  f"{CAT_GOAL:>7.2f}   ({size:,} bytes)")
+            timed, size = beside_cat
+            print(timed.row(f"{args.cat_lines:,} lines", "cat", CAT_GOAL) + f"   ({size:,} bytes)")
 
     sizes = (10_000, 2_000_000)
     print(f"peak memory (VmHWM, KiB) {'':<3}" + "".join(f"{n:>10}" for n in sizes))

@@ -9,58 +9,68 @@
 namespace vorla {
 namespace {
 
-char* append(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
+// A text of the line that is the same on every line, made once in a piece of fixed size that
+// is copied whole, of which the line keeps the text's own length.
+class LinePiece {
+ public:
+  static constexpr std::size_t room = 32;
 
-// The unit as its whole word buffer, copied in one fixed-size move, of which the line keeps
-// the word's own length.
-struct Unit {
-  const char (&buffer)[wordBufferSize];
-  std::size_t length;
+  LinePiece(std::string_view before, const char* unit, std::string_view after) {
+    const std::size_t unitLength = std::strlen(unit);
+    std::memcpy(bytes_, before.data(), before.size());
+    std::memcpy(bytes_ + before.size(), unit, unitLength);
+    std::memcpy(bytes_ + before.size() + unitLength, after.data(), after.size());
+    length_ = before.size() + unitLength + after.size();
+  }
+
+  char* write(char* out) const {
+    std::memcpy(out, bytes_, room);
+    return out + length_;
+  }
+
+ private:
+  char bytes_[room] = {};
+  std::size_t length_;
 };
 
-char* append(char* out, Unit unit) {
-  std::memcpy(out, unit.buffer, wordBufferSize);
-  return out + unit.length;
-}
+// The longer piece.
+static_assert(std::string_view("Vorla-!\n").size() + wordBufferSize - 1 <= LinePiece::room);
 
-// Room for the longest line: two numbers, the unit's buffer twice, and the texts between.
-constexpr std::size_t chartLineRoom =
-    2 * realTextRoom + 2 * wordBufferSize + std::string_view(" = Vorla-!\n").size();
-
-// The line is made in place in the output, and taken whole, so that a terminal shows it whole
-// and a pipe gets it without a copy. Its left number comes from the one before where it can.
-void writeChartLine(ConsoleOutput& out, CountingText& left, double value, Unit unit,
-                    const RealDigits& product) {
-  char* const line = out.room(chartLineRoom);
-  char* next = left.write(value, line);
-  next = append(next, unit);
-  next = append(next, " = ");
-  next = formatRealDigits(product, next);
-  next = append(next, "Vorla-");
-  next = append(next, unit);
-  next = append(next, "!\n");
-  out.take(next);
-}
+// Room for the longest line and what writing it may write beyond its end: two numbers and the
+// two pieces.
+constexpr std::size_t chartLineRoom = 2 * realTextRoom + 2 * LinePiece::room;
+// Where the output is not shown a write at a time, lines are made in blocks of this much room,
+// each taken whole.
+constexpr std::size_t blockRoom = 64 * chartLineRoom;
 
 }  // namespace
 
 void writeChartLines(ConsoleOutput& out, const char (&unit)[wordBufferSize], double inputLow,
                      double inputHigh, double Vorla) {
-  // Each line's product has its digits worked out while the line before it is written, so that
-  // the processor works on both at once.
-  const Unit unitText{unit, std::strlen(unit)};
+  const LinePiece unitIs("", unit, " = ");
+  const LinePiece VorlaUnits("Vorla-", unit, "!\n");
+  // A terminal shows each line as it comes, so it gets a write a line.
+  const std::size_t room = out.showsEachWrite() ? chartLineRoom : blockRoom;
+  // Each line's left number comes from the one before where it can, and its product's digits
+  // from what the lines before worked out for the run of values it is in.
   CountingText left;
-  RealDigits product = realDigitsOf(inputLow * Vorla);
-  while (inputLow <= inputHigh && out.good()) {
-    const double next = inputLow + 1;
-    const RealDigits nextProduct = realDigitsOf(next * Vorla);
-    writeChartLine(out, left, inputLow, unitText, product);
-    product = nextProduct;
-    if (next == inputLow) break;
-    inputLow = next;
+  RunningText product;
+  bool more = inputLow <= inputHigh;
+  while (more && out.good()) {
+    char* next = out.room(room);
+    // Lines while there is room for one more, and while one more than the value moves it and
+    // does not pass the high end (from 2^53 on it no longer moves).
+    for (const char* const end = next + room;
+         more && static_cast<std::size_t>(end - next) >= chartLineRoom;) {
+      next = left.write(inputLow, next);
+      next = unitIs.write(next);
+      next = product.write(inputLow * Vorla, next);
+      next = VorlaUnits.write(next);
+      const double following = inputLow + 1;
+      more = following > inputLow && following <= inputHigh;
+      inputLow = following;
+    }
+    out.take(next);
   }
 }
 

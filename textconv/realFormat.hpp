@@ -4,3 +4,4 @@
 
 #include "textconv/numberText/countingText.hpp"
 #include "textconv/numberText/formatReal.hpp"
+#include "textconv/numberText/runningText.hpp"

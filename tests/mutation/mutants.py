@@ -18,12 +18,15 @@ FIXED_POINT = "textconv/numberText/extended/fixedPoint.hpp"
 DIGITS = "textconv/numberText/scaling/mantissaDigits.hpp"
 NOTATION = "textconv/numberText/rules/notation.hpp"
 SCALING = "textconv/numberText/scaling/scalingDigits.cpp"
-TEXT = "textconv/numberText/text/digitsText.cpp"
+TEXT = "textconv/numberText/text/digitsText.hpp"
+STEPPED = "textconv/numberText/text/steppedMantissa.hpp"
 SIGN = "textconv/numberText/text/signText.hpp"
 FORMAT = "textconv/numberText/formatReal.cpp"
-FORMAT_HEADER = "textconv/numberText/formatReal.hpp"
 HALVES = "textconv/numberText/rules/roundingHalves.hpp"
 EXACT = "textconv/numberText/exact/exactDigits.hpp"
+RUN = "textconv/numberText/exact/exactDigitsRun.hpp"
+RUNNING = "textconv/numberText/runningText.hpp"
+RUNNING_SOURCE = "textconv/numberText/runningText.cpp"
 PROOF = "textconv/numberText/exact/exactDigitsProof.hpp"
 SETTLED = "textconv/numberText/exact/settledDecimalExponent.hpp"
 TRUNCATED = "textconv/numberText/exact/truncatedPowersOfTen.hpp"
@@ -241,30 +244,36 @@ MUTANTS = [
     # with six and the point dropped, nothing is written after the integer part.
     ("decimals' count of zeros stopped at seven", TEXT, "digits | 0x100", "digits | 0x1"),
     ("a mantissa ending in one 0 counted as without trailing zeros", TEXT,
-     "digits % 10 != 0 ? 0 :", "digits % 100 != 0 ? 0 :"),
+     "mantissaLength(digits, digits % 10 == 0)", "mantissaLength(digits, digits % 100 == 0)"),
+    ("a stepped mantissa ending in 0 counted as without trailing zeros", STEPPED,
+     "(lanes_ & 0xff) == (bias & 0xff)", "(lanes_ & 0xff) != (bias & 0xff)"),
+    ("a mantissa stepped by two digits' worth", STEPPED, "step < 10 ?", "step < 20 ?"),
+    ("a stepped mantissa's carried digits left without their bias", STEPPED,
+     "return sum + ((~sum & 0x8080'8080'8080'8080) >> 7) * 0xf6;", "return sum;"),
     ("mantissa's first digit from the leading 0", TEXT,
      "(characters >> 8 & 0xff)", "(characters & 0xff)"),
     ("hundreds digit from exponent 101", TEXT,
      "if (magnitude >= 100) part", "if (magnitude > 100) part"),
-    ("exponent -100 written without its last digit", TEXT,
-     "exponent <= -100 ||", "exponent < -100 ||"),
+    ("exponent part's length one short", TEXT,
+     "part | std::uint64_t(at) << 56", "part | std::uint64_t(at - 1) << 56"),
     # Dropped: "thousands digit from exponent 1001": the exponent parts are now a table of the
     # exponents that doubles have, with no thousands digit; these are its ends.
     ("exponent table one short of 308", TEXT,
      "highestExponent = 308;", "highestExponent = 307;"),
     ("exponent table one short of -324", TEXT,
      "lowestExponent = -324;", "lowestExponent = -323;"),
-    ("decided digits written without the sign", FORMAT_HEADER,
-     "writeDigitsText(real.digits, writeSign(real.value, first));",
-     "writeDigitsText(real.digits, first);"),
-    ("undecided digits written as they are", FORMAT_HEADER,
-     "if (real.digits.decided) [[likely]]", "if (true) [[likely]]"),
+    ("decided digits written without the sign", FORMAT,
+     "writeDigitsText(digits, writeSign(value, first));", "writeDigitsText(digits, first);"),
+    ("undecided digits written as they are", FORMAT,
+     "if (digits.decided) [[likely]]", "if (true) [[likely]]"),
     # Survives, no fault: a negative value's exact digits are undecided, so the scaling algorithm
-    # writes it; only slower. (The chart's products ask for theirs the same way.)
-    ("exact digits of a negative value asked with its sign", FORMAT_HEADER,
-     "exactDigits(std::fabs(value))}", "exactDigits(value)}"),
+    # writes it; only slower.
+    ("exact digits of a negative value asked with its sign", FORMAT,
+     "exactDigits(std::fabs(value));", "exactDigits(value);"),
     ("negative zero written with a sign", SIGN,
-     "first + static_cast<int>(value < 0);", "first + static_cast<int>(__builtin_signbit(value));"),
+     "writeMinus(value < 0, first);", "writeMinus(__builtin_signbit(value), first);"),
+    ("minus always dropped", SIGN,
+     "first + static_cast<int>(kept);", "first;"),
     # The whole-number shortcut is gone: its slips (2^24 admitted, the halves bit shifted out, 10
     # counted as one digit) are made below, in the exact digits and the counting text.
 
@@ -318,16 +327,17 @@ MUTANTS = [
      "lowestSettledExponent = settledExponent::lowestEstimate - 1;",
      "lowestSettledExponent = settledExponent::lowestEstimate;"),
     ("product shifted one place short", EXACT,
-     "const int shift = scale.shift - binaryExponent;",
-     "const int shift = scale.shift - binaryExponent - 1;"),
-    # Survives: the bits dropped are worth less than 2^(64 - shift) units, at most a third of the
-    # margin at every rounding index, and the errors seen leave that much of it spare.
-    ("product's low half dropped in the shift", EXACT,
-     "product.high << (64 - shift) | product.low >> shift", "product.high << (64 - shift)"),
+     "scale.shift - binaryExponent, significand)", "scale.shift - binaryExponent - 1, significand)"),
+    # The wide integers' test of the shift catches it; in the exact digits the bits dropped are
+    # worth less than 2^(64 - shift) units, at most a third of the margin at every rounding
+    # index, and the errors seen leave that much of it spare.
+    ("product's low half dropped in the shift", WIDE,
+     "((static_cast<Native>(a.high) << 64) | a.low) >> (count & 63)",
+     "(static_cast<Native>(a.high) << 64) >> (count & 63)"),
     ("carry missed at exactly 10", EXACT,
      "integer >= scale.carryFrom", "integer > scale.carryFrom"),
     ("carry divided by 10 in fixed notation too", EXACT,
-     "if (carry && !scale.fixed) {", "if (carry) {"),
+     "      carry && !scale.fixed\n", "      carry\n"),
     # Survives: after a carry the only such boundary is 10^(k+1) itself, and of 3.6 million doubles
     # around 9.9999995 x 10^q, q from -300 to 300, none that the algorithm rounds across lies
     # just above it (ties lie below it, where the rounding half puts them).
@@ -336,15 +346,20 @@ MUTANTS = [
     ("just below a multiple of 10 decided after a carry", EXACT,
      "!((units == 0 && justAbove) || (units == 9 && justBelow))", "!(units == 0 && justAbove)"),
     ("just below a boundary decided", EXACT,
-     "result.decided = !(justAbove || justBelow);", "result.decided = !justAbove;"),
+     "count_(0 - 2 * margin - 1)", "count_(0 - margin - 1)"),
     ("just above a boundary decided", EXACT,
-     "result.decided = !(justAbove || justBelow);", "result.decided = !justBelow;"),
+     ": from_(margin + 1), count_(0 - 2 * margin - 1)", ": from_(0), count_(0 - margin)"),
     # Survives, no fault: a fraction exactly at the margin is far beyond the error it allows for.
     ("a fraction at the margin above decided", EXACT,
-     "fraction <= scale.margin", "fraction < scale.margin"),
+     ": from_(margin + 1), count_(0 - 2 * margin - 1)", ": from_(margin), count_(0 - 2 * margin)"),
     # Survives, no fault: as above.
     ("a fraction at the margin below decided", EXACT,
-     "fraction >= 0 - scale.margin", "fraction > 0 - scale.margin"),
+     "count_(0 - 2 * margin - 1)", "count_(0 - 2 * margin)"),
+    # Survive, no fault: as above, after a carry.
+    ("a fraction at the margin above a multiple of 10 decided", EXACT,
+     "y.low <= margin", "y.low < margin"),
+    ("a fraction at the margin below a multiple of 10 decided", EXACT,
+     "y.low >= 0 - margin", "y.low > 0 - margin"),
     ("first digit 1 left undecided", EXACT,
      "integer >= scale.firstDigitFrom", "integer > scale.firstDigitFrom"),
     ("first digit 0 decided", EXACT,
@@ -362,6 +377,34 @@ MUTANTS = [
      "field >= binary64::exponentField) return {};", "field > binary64::exponentField) return {};"),
     ("subnormal normalised one binade high", EXACT,
      "binary64::lowestExponent + 63 - leadingZeros", "binary64::lowestExponent + 64 - leadingZeros"),
+
+    # The exact digits in runs, and the running text of the chart's products.
+    ("run across the threshold of its binade", RUN,
+     "std::clamp(entry.threshold, binade, binade + binary64::leadingBit)", "binade"),
+    ("run's shift from the binade above", RUN,
+     "(binary64::exponentFieldOf(bits) - binary64::exponentBias)",
+     "(binary64::exponentFieldOf(bits) + 1 - binary64::exponentBias)"),
+    ("run never after a carry", RUN, "carry_ = integer >= scale_.carryFrom;", "carry_ = false;"),
+    ("run's exponent not moved by its carry", RUN,
+     "shownExponent_ = exponent_ + static_cast<int>(carry_);", "shownExponent_ = exponent_;"),
+    ("run goes on past the carry", RUN,
+     "(carry_ ? end : firstWithIntegerFrom(scale_.carryFrom, bits, end))", "end"),
+    ("run starts at its binade", RUN,
+     "firstWithIntegerFrom(carry_ ? scale_.carryFrom : scale_.firstDigitFrom, from, bits)",
+     "from"),
+    ("run of negative values written without their sign", RUN,
+     "negative_ = sign != 0;", "negative_ = false;"),
+    ("runs after a carry taken as plain", RUN,
+     "return !(carry_ && !scale_.fixed);", "return true;"),
+    ("undecided digits of a plain run written", RUNNING,
+     "if (digits.decided) [[likely]] {", "if (true) [[likely]] {"),
+    ("undecided digits of a run after a carry written", RUNNING,
+     "if (digits.decided) {", "if (true) {"),
+    ("undecided digits out of line written", RUNNING_SOURCE,
+     "    return formatReal(value, out);\n  }\n", "    return writeDigits(digits, out);\n  }\n"),
+    # Survives, no fault: with no run made, every product is written by formatReal; only slower.
+    ("no run made for the values beyond the one kept", RUNNING_SOURCE,
+     "    run_ = ExactDigitsRun(bits);\n", ""),
 
     # The settled decimal exponent.
     ("the threshold double itself corrected", SETTLED,
@@ -435,23 +478,37 @@ MUTANTS = [
     ("rounded value renewed every 2^24 steps", COUNTING, "1 << 23;", "1 << 24;"),
     # Does not build: the proof's spare margin is checked against the steps.
     ("rounded value renewed every 2^25 steps", COUNTING, "1 << 23;", "1 << 25;"),
-    # Survives, no fault: as above.
-    ("renewal a step late", COUNTING, "if (--stepsLeft_ == 0)", "if (stepsLeft_-- == 0)"),
-    # Survives, no fault: with no margin, `fraction < 0 - margin_` is never true, so every step
-    # decides its digits afresh; only slower.
-    ("shown text kept within the margin", COUNTING,
-     "margin_ = marginOf(rounded_);", "margin_ = 0;"),
+    # The renewal's step left none, and the plain steps given after it then ran past it.
+    ("renewal a step late", COUNTING, "if (steps >= stepsLeft_)", "if (steps > stepsLeft_)"),
+    ("plain steps given up to the next integer part, within its margin", COUNTING,
+     "clear_ = ClearFractions(marginOf(rounded_));", "clear_ = ClearFractions(0);"),
     # Survives, no fault: in the stepped range the only undecided values are ties, and each is the
     # last value below its boundary (the rounding half is below one half), so the next one has
     # a new integer part and is decided afresh.
-    ("shown text kept after an undecided one", COUNTING, "shown_.decided && fraction", "fraction"),
+    ("shown text kept after an undecided one", COUNTING,
+     "    shown_ = {};\n    return formatRealByScaling", "    return formatRealByScaling"),
+    ("one plain step too many in exponent notation", COUNTING,
+     "(clear_.last() - rounded_.y.low) / step_", "(clear_.last() - rounded_.y.low) / step_ + 1"),
+    ("exponent notation's rounded value stepped once for its plain steps", COUNTING,
+     "wide::multiply(step_, steps)", "wide::multiply(step_, 1)"),
+    ("plain steps past the binade's end", COUNTING,
+     "return left > limit ? limit : static_cast<std::uint32_t>(std::ceil(left) - 1);",
+     "return limit;"),
+    ("a plain step from the last digit 9", COUNTING,
+     "stepsInBinade(value, 9 - integer % 10)", "stepsInBinade(value, 10 - integer % 10)"),
+    ("tens digit 9 stepped in place", COUNTING,
+     "& 0xff) != '9') {", "& 0xff) != ':') {"),
+    ("tens stepped without the last digit's 0", COUNTING,
+     "text_[0] += (plainStep_ >> 8) - 9 * plainStep_;", "text_[0] += plainStep_ >> 8;"),
     ("undecided exponent-notation digits shown", COUNTING,
      "  if (!digits.decided) {\n    shown_ = {};\n    return formatRealByScaling(value, out);\n"
      "  }\n", ""),
-    ("count to 10 keeps one integer digit", COUNTING_HEADER,
-     "integer_ == integerPowersOfTen", "integer_ > integerPowersOfTen"),
-    ("a new binade stepped", COUNTING_HEADER,
+    ("count to 10 keeps one integer digit", COUNTING,
+     "integer == integerPowersOfTen", "integer > integerPowersOfTen"),
+    ("a new binade stepped", COUNTING,
      "value == next_ && value < binadeEnd_", "value == next_"),
+    ("a plain step for any value", COUNTING_HEADER,
+     "value == next_ && plainSteps_ != 0", "plainSteps_ != 0"),
 
     # The decimal exponent's estimate.
     ("estimate's divisor one low", ESTIMATE,
@@ -585,23 +642,27 @@ MUTANTS = [
 
     # The dialogue.
     ("no stop where one more no longer moves the value", CHART,
-     "    if (next == inputLow) break;\n", ""),
+     "more = following > inputLow && following", "more = following"),
     # Only the time it takes shows this: the system test's patience catches it.
     ("the chart goes on after the output failed", CHART,
-     "while (inputLow <= inputHigh && out.good()) {", "while (inputLow <= inputHigh) {"),
+     "while (more && out.good()) {", "while (more) {"),
     ("the chart leaves out the high end", CHART,
-     "while (inputLow <= inputHigh &&", "while (inputLow < inputHigh &&"),
+     "following <= inputHigh;", "following < inputHigh;"),
+    ("a chart of one line left out", CHART,
+     "bool more = inputLow <= inputHigh;", "bool more = inputLow < inputHigh;"),
+    ("a terminal's lines gathered in blocks", CHART,
+     "out.showsEachWrite() ? chartLineRoom : blockRoom", "blockRoom"),
+    ("the unit's pieces one byte short", CHART,
+     "length_ = before.size() + unitLength + after.size();",
+     "length_ = before.size() + unitLength + after.size() - 1;"),
     ("equal ends get the complaint", DIALOGUE,
      "if (inputLow > inputHigh) {", "if (inputLow >= inputHigh) {"),
     ("a range with one typed end is used", DIALOGUE,
      "if (lowTyped && highTyped) {", "if (lowTyped || highTyped) {"),
     ("a range without a typed low end is used", DIALOGUE,
      "if (lowTyped && highTyped) {", "if (highTyped) {"),
-    ("next line's digits from this line's product", CHART,
-     "realDigitsOf(next * Vorla)", "realDigitsOf(inputLow * Vorla)"),
-    ("first line's digits from the low end itself", CHART,
-     "product = realDigitsOf(inputLow * Vorla);", "product = realDigitsOf(inputLow);"),
-    ("every line with the first line's digits", CHART, "    product = nextProduct;\n", ""),
+    ("each line with the next line's product", CHART,
+     "product.write(inputLow * Vorla, next)", "product.write((inputLow + 1) * Vorla, next)"),
     ("unit word of twenty bytes", CHART_HEADER,
      "wordBufferSize = 20;", "wordBufferSize = 21;"),
     ("a later problem told in place of the first", DIALOGUE,

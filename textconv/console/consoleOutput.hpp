@@ -80,6 +80,9 @@ class ConsoleOutput {
   bool flush();
 
   [[nodiscard]] bool good() const { return error_ == 0; }
+  // Each write goes to the sink at once (a terminal): a text that should show as a whole is
+  // best written or taken in one piece, and only once it is whole.
+  [[nodiscard]] bool showsEachWrite() const { return showing_ == Showing::eachWrite; }
   // The errno value of the write that failed, 0 while all writes succeeded.
   [[nodiscard]] int error() const { return error_; }
 

@@ -1,6 +1,8 @@
 #include "textconv/numberText/countingText.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -50,6 +52,47 @@ static_assert(std::int64_t{stepsBeforeAfresh} * exactDigitsProof::perMille <
 //    26 x 10^6 units here): every stepsBeforeAfresh steps the rounded value is computed afresh.
 //    The digits are then decided from it as the exact digits decide them; the text is made
 //    again only where they changed.
+char* CountingText::writeStep(double value, char* out) {
+  if (!(value == next_ && value < binadeEnd_)) return writeAfresh(value, out);
+  next_ = value + 1;
+  if (stepsLeft_ != 0) return stepInExponentNotation(value, out);
+  // In fixed notation the last digit was a 9: the tens digit goes up by one, where it is no 9,
+  // or the integer part is made afresh, maybe with one more digit.
+  if (integerDigits_ >= 2 && (text_[0] >> (8 * (integerDigits_ - 2)) & 0xff) != '9') {
+    text_[0] += (plainStep_ >> 8) - 9 * plainStep_;
+    plainSteps_ = stepsInBinade(value, 9);
+    return writeText(out);
+  }
+  const auto integer = madeInteger_ + static_cast<std::uint32_t>(value - madeFor_);
+  integerDigits_ +=
+      static_cast<int>(integer == integerPowersOfTen[static_cast<std::size_t>(integerDigits_)]);
+  makeText(value, integer);
+  return writeText(out);
+}
+
+char* CountingText::writeAfresh(double value, char* out) {
+  next_ = std::numeric_limits<double>::quiet_NaN();
+  plainSteps_ = 0;
+  stepsLeft_ = 0;
+  if (value >= exponentNotationFrom && value < steppedBelow) {
+    return startInExponentNotation(value, out);
+  }
+  if (!(value >= steppedFrom && value < exponentNotationFrom)) return formatReal(value, out);
+  const FormatDigits digits = exactDigits(value);
+  if (!digits.decided) return formatRealByScaling(value, out);
+  char text[realTextRoom];
+  const char* const end = writeDigitsText(digits, text);
+  startFrom(value);
+  madeFor_ = value;
+  madeInteger_ =
+      static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[notation::precision]);
+  integerDigits_ = digits.exponent + 1;
+  std::memcpy(&decimals_, text + integerDigits_, sizeof decimals_);
+  decimalsLength_ = static_cast<int>(end - text) - integerDigits_;
+  makeText(value, madeInteger_);
+  return writeText(out);
+}
+
 void CountingText::startFrom(double value) {
   next_ = value + 1;
   const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -57,23 +100,26 @@ void CountingText::startFrom(double value) {
       std::bit_cast<double>((bits & ~doubleEncoding::fractionMask) + doubleEncoding::leadingBit);
 }
 
-char* CountingText::writeAfresh(double value, char* out) {
-  next_ = std::numeric_limits<double>::quiet_NaN();
-  stepsLeft_ = 0;
-  if (value >= exponentNotationFrom && value < steppedBelow)
-    return startInExponentNotation(value, out);
-  if (!(value >= steppedFrom && value < exponentNotationFrom)) return formatReal(value, out);
-  const FormatDigits digits = exactDigits(value);
-  if (!digits.decided) return formatRealByScaling(value, out);
-  char text[realTextRoom];
-  const char* const end = writeDigitsText(digits, text);
-  startFrom(value);
-  integer_ = static_cast<std::uint32_t>(digits.digits / integerPowersOfTen[notation::precision]);
-  integerDigits_ = digits.exponent + 1;
-  makeIntegerText();
-  std::memcpy(&decimals_, text + integerDigits_, sizeof decimals_);
-  decimalsLength_ = static_cast<int>(end - text) - integerDigits_;
-  return writeText(out);
+void CountingText::keepText(const char* text, int length) {
+  text_[0] = digitWords::load(text);
+  text_[1] = digitWords::load(text + sizeof(std::uint64_t));
+  length_ = length;
+}
+
+std::uint32_t CountingText::stepsInBinade(double value, std::uint32_t limit) const {
+  // Both in one binade: the difference is exact.
+  const double left = binadeEnd_ - value;
+  return left > limit ? limit : static_cast<std::uint32_t>(std::ceil(left) - 1);
+}
+
+void CountingText::makeText(double value, std::uint32_t integer) {
+  char text[2 * sizeof(std::uint64_t)] = {};
+  digitWords::store(
+      digitWords::characters(digitWords::eightDigits(integer) >> (8 * (8 - integerDigits_))), text);
+  std::memcpy(text + integerDigits_, &decimals_, sizeof decimals_);
+  keepText(text, integerDigits_ + decimalsLength_);
+  plainStep_ = std::uint64_t{1} << (8 * (integerDigits_ - 1));
+  plainSteps_ = stepsInBinade(value, 9 - integer % 10);
 }
 
 char* CountingText::startInExponentNotation(double value, char* out) {
@@ -83,40 +129,45 @@ char* CountingText::startInExponentNotation(double value, char* out) {
               ? wide::divide({1, 0}, integerPowersOfTen[static_cast<std::size_t>(places)]).quotient
               : 0;
   stepsLeft_ = stepsBeforeAfresh;
-  margin_ = marginOf(rounded_);
+  clear_ = ClearFractions(marginOf(rounded_));
   startFrom(value);
   shown_ = {};
+  plainStep_ = 0;
   return showDigits(value, out);
 }
 
-// Most steps leave the integer part of the rounded value as it was, and its fraction farther
-// than the margin from either end: then the digits are decided and the same, whatever the
-// carry, and so is the text.
+// The rounded value of this value is that of the last one that took this step, plus step_
+// for every value since: the plain steps given and this one.
 char* CountingText::stepInExponentNotation(double value, char* out) {
-  if (--stepsLeft_ == 0) return writeAfresh(value, out);
-  rounded_.y = wide::add(rounded_.y, {0, step_});
-  const std::uint64_t fraction = rounded_.y.low;
-  if (rounded_.y.high == shownInteger_ && shown_.decided && fraction > margin_ &&
-      fraction < 0 - margin_) [[likely]] {
-    std::memcpy(out, shownText_, realTextCapacity);
-    return out + shownLength_;
-  }
+  const std::uint32_t steps = plainStepsGiven_ + 1;
+  if (steps >= stepsLeft_) return writeAfresh(value, out);
+  stepsLeft_ -= steps;
+  rounded_.y = wide::add(rounded_.y, wide::multiply(step_, steps));
   return showDigits(value, out);
 }
 
+// Where the digits are decided, the values after this one have the same text as long as their
+// rounded values keep its integer part and their fractions stay clear of its upper end (they
+// only grow): then their digits are decided and the same, whatever the carry. So many plain
+// steps are given, within the binade and short of the next renewal.
 char* CountingText::showDigits(double value, char* out) {
   const FormatDigits digits = decideDigits(rounded_);
-  shownInteger_ = rounded_.y.high;
+  plainStepsGiven_ = 0;
   if (!digits.decided) {
     shown_ = {};
     return formatRealByScaling(value, out);
   }
   if (!shown_.decided || digits.digits != shown_.digits || digits.exponent != shown_.exponent) {
     shown_ = digits;
-    shownLength_ = static_cast<int>(writeDigitsText(digits, shownText_) - shownText_);
+    char text[realTextRoom] = {};
+    keepText(text, static_cast<int>(writeDigitsText(digits, text) - text));
   }
-  std::memcpy(out, shownText_, realTextCapacity);
-  return out + shownLength_;
+  const std::uint64_t sameText =
+      step_ == 0 ? stepsBeforeAfresh : (clear_.last() - rounded_.y.low) / step_;
+  plainStepsGiven_ = stepsInBinade(
+      value, static_cast<std::uint32_t>(std::min<std::uint64_t>(sameText, stepsLeft_ - 1)));
+  plainSteps_ = plainStepsGiven_;
+  return writeText(out);
 }
 
 }  // namespace vorla

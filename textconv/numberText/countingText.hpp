@@ -2,13 +2,9 @@
 // before where that is exact: the chart's left number.
 #pragma once
 
-#include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
-#include "textconv/numberText/binary/integerPowersOfTen.hpp"
 #include "textconv/numberText/exact/exactDigits.hpp"
 #include "textconv/numberText/text/digitWords.hpp"
 #include "textconv/numberText/text/digitsText.hpp"
@@ -21,70 +17,73 @@ class CountingText {
   // past its last character. One more than the last value, in the same binade, is stepped
   // (countingText.cpp says when that is exact); any other is written afresh.
   char* write(double value, char* out) {
-    if (value == next_ && value < binadeEnd_) [[likely]] {
+    // Most steps only add one to the last digit of the integer part, or in exponent notation
+    // leave the text as it was; the others are taken out of line.
+    if (value == next_ && plainSteps_ != 0) [[likely]] {
       next_ = value + 1;
-      if (stepsLeft_ != 0) return stepInExponentNotation(value, out);
-      ++integer_;
-      // Nine times in ten the last digit goes up by one; otherwise the integer part is made
-      // afresh, maybe with one more digit.
-      const int lastDigit = 8 * (integerDigits_ - 1);
-      if ((integerText_ >> lastDigit & 0xff) != '9') [[likely]] {
-        integerText_ += std::uint64_t{1} << lastDigit;
-      } else {
-        integerDigits_ += static_cast<int>(
-            integer_ == integerPowersOfTen[static_cast<std::size_t>(integerDigits_)]);
-        makeIntegerText();
-      }
+      --plainSteps_;
+      text_[0] += plainStep_;
       return writeText(out);
     }
-    return writeAfresh(value, out);
+    return writeStep(value, out);
   }
 
  private:
+  // A value that takes more than a plain step, or that is written afresh.
+  char* writeStep(double value, char* out);
   char* writeAfresh(double value, char* out);
   // Steps from value on.
   void startFrom(double value);
   char* startInExponentNotation(double value, char* out);
   char* stepInExponentNotation(double value, char* out);
-  // The digits of rounded_, in shownText_ unless they are those shown last.
+  // The digits of rounded_ as text_, made again only where they are not those shown last.
   char* showDigits(double value, char* out);
+  // In fixed notation, the text of value with the integer part integer, of integerDigits_
+  // digits.
+  void makeText(double value, std::uint32_t integer);
+  // How many of the values after value that lie in its binade, up to limit.
+  [[nodiscard]] std::uint32_t stepsInBinade(double value, std::uint32_t limit) const;
 
-  void makeIntegerText() {
-    integerText_ =
-        digitWords::characters(digitWords::eightDigits(integer_) >> (8 * (8 - integerDigits_)));
-  }
-
-  // The integer part in one store, then the bytes after it.
+  // The text of length characters at text (16 bytes are read), as text_ keeps it.
+  void keepText(const char* text, int length);
+  // The text, in two words, the first character in the lowest byte of the first.
   char* writeText(char* out) const {
-    digitWords::store(integerText_, out);
-    std::memcpy(out + integerDigits_, &decimals_, sizeof decimals_);
-    return out + integerDigits_ + decimalsLength_;
+    digitWords::store(text_[0], out);
+    digitWords::store(text_[1], out + 8);
+    return out + length_;
   }
 
-  // In exponent notation: the rounded value of the last value and what one adds to it, the
-  // steps left before it is computed afresh (none in fixed notation), the margin of its
-  // exponent, and the digits and text last shown.
-  RoundedValue rounded_;
-  std::uint64_t step_ = 0;
-  std::uint32_t stepsLeft_ = 0;
-  std::uint64_t margin_ = 0;
-  FormatDigits shown_;
-  std::uint64_t shownInteger_ = 0;  // the integer part of the rounded value shown last
-  int shownLength_ = 0;
-  char shownText_[realTextRoom] = {};
-
-  // One more than the value whose text the members below hold, where the next one's can be
-  // stepped from it (a NaN, which nothing equals, where it cannot), and the power of two that
-  // ends its binade.
+  // One more than the value whose text text_ holds, where the next one's can be stepped from it
+  // (a NaN, which nothing equals, where it cannot), and the power of two that ends its binade.
   double next_ = std::numeric_limits<double>::quiet_NaN();
   double binadeEnd_ = 0;
-  // The text as its integer part, held as a number and as characters, and the characters after
-  // it (the point and the decimals, or nothing), kept as they lie in memory.
-  std::uint32_t integer_ = 0;
+  // The plain steps left: the values after the last one whose texts are its text with
+  // plainStep_ added to the first word for each, one in the place of the last digit of the
+  // integer part in fixed notation and nothing in exponent notation.
+  std::uint32_t plainSteps_ = 0;
+  std::uint64_t plainStep_ = 0;
+  std::uint64_t text_[2] = {};
+  int length_ = 0;
+
+  // In fixed notation: the value that the text was made afresh for and its integer part, and
+  // the characters after the integer part (the point and the decimals, or nothing), kept as
+  // they lie in memory.
+  double madeFor_ = 0;
+  std::uint32_t madeInteger_ = 0;
   int integerDigits_ = 0;
-  std::uint64_t integerText_ = 0;  // its characters, the first in the lowest byte
   std::uint64_t decimals_ = 0;
   int decimalsLength_ = 0;
+
+  // In exponent notation: the rounded value of the last value that took more than a plain step
+  // and what one adds to it, the plain steps that followed it, the steps left before the
+  // rounded value is computed afresh (none in fixed notation), the fractions that its
+  // exponent's margin leaves clear, and the digits shown last.
+  RoundedValue rounded_;
+  std::uint64_t step_ = 0;
+  std::uint32_t plainStepsGiven_ = 0;
+  std::uint32_t stepsLeft_ = 0;
+  ClearFractions clear_;
+  FormatDigits shown_;
 };
 
 }  // namespace vorla

@@ -27,13 +27,18 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
-// Runs across new integer digits (9 to 10, 99999 to 100000), new binades (2^k - 1 to 2^k), the
-// end of fixed notation at 2^24, from below 1 and from negative values; fractions that are
-// rounded up or down, or cut short where the sixth decimal is 0, and ties, whose texts the
-// scaling algorithm decides; in exponent notation, where the carry cuts the sixth decimal
-// (1e8), across new exponents and binades, and up to 2^53, where adding one stops.
+// Runs across new integer digits (9 to 10, 99999 to 100000), new tens (1009 to 1010), new
+// hundreds (1099.5 to 1100.5), new binades (2^k - 1 to 2^k, in the midst of a ten at 63 and
+// 4095.5), the end of fixed notation at 2^24, from below 1 and from negative values; fractions
+// that are rounded up or down, or cut short where the sixth decimal is 0, and ties, whose
+// texts the scaling algorithm decides; in exponent notation, where the carry cuts the sixth
+// decimal (1e8), across new exponents and binades, and up to 2^53, where adding one stops.
 TEST(CountingTextTest, WritesWhatFormatRealWrites) {
   for (double low : {1.0,
+                     1009.0,
+                     1099.5,
+                     63.0,
+                     4095.5,
                      0.123456789,
                      1.123456789,
                      0.5,
@@ -59,6 +64,23 @@ TEST(CountingTextTest, WritesWhatFormatRealWrites) {
     EXPECT_TRUE(countsAsFormatRealWrites(low, 300)) << low;
   }
   EXPECT_TRUE(countsAsFormatRealWrites(0.123456789, 1 << 17));
+}
+
+// In exponent notation the rounded value is stepped for 2^23 values, then computed afresh: the
+// texts are those of formatReal on either side of that, and all along.
+TEST(CountingTextTest, StepsAcrossTheRenewalOfItsRoundedValue) {
+  CountingText counting;
+  const double low = 100'000'000;
+  const int count = (1 << 23) + 2000;
+  for (int i = 0; i < count; ++i) {
+    const double value = low + i;
+    char text[realTextRoom];
+    const std::string_view counted(text,
+                                   static_cast<std::size_t>(counting.write(value, text) - text));
+    if (i % 1009 == 0 || i > count - 4000) {
+      ASSERT_EQ(counted, formatReal(value)) << value;
+    }
+  }
 }
 
 // A value that is not one more than the one before is written afresh.

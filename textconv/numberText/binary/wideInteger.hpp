@@ -74,6 +74,11 @@ constexpr UInt128 shiftRightSticky(UInt128 a, int count) {
 
 namespace portable {
 
+// For count from 1 to 63.
+constexpr UInt128 shiftRightBelow64(UInt128 a, int count) {
+  return {a.high >> count, (a.high << (64 - count)) | (a.low >> count)};
+}
+
 constexpr UInt128 multiply(std::uint64_t a, std::uint64_t b) {
   constexpr std::uint64_t digit = 0xffff'ffff;
   const std::uint64_t a0 = a & digit, a1 = a >> 32, b0 = b & digit, b1 = b >> 32;
@@ -125,6 +130,12 @@ constexpr UInt128 multiply(std::uint64_t a, std::uint64_t b) {
   return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
+// The compiler makes this the processor's double shift.
+constexpr UInt128 shiftRightBelow64(UInt128 a, int count) {
+  const Native shifted = ((static_cast<Native>(a.high) << 64) | a.low) >> (count & 63);
+  return {static_cast<std::uint64_t>(shifted >> 64), static_cast<std::uint64_t>(shifted)};
+}
+
 // For n.high < d.
 constexpr Division divide(UInt128 n, std::uint64_t d) {
   VORLA_PRECONDITION(n.high < d);
@@ -141,6 +152,17 @@ constexpr UInt128 multiply(std::uint64_t a, std::uint64_t b) {
   return native::multiply(a, b);
 #else
   return portable::multiply(a, b);
+#endif
+}
+
+// shiftRight for a count from 1 to 63, the one the exact digits shift their products by, in the
+// form the program computes with.
+constexpr UInt128 shiftRightBelow64(UInt128 a, int count) {
+  VORLA_PRECONDITION(count > 0 && count < 64);
+#ifdef VORLA_NATIVE_WIDE
+  return native::shiftRightBelow64(a, count);
+#else
+  return portable::shiftRightBelow64(a, count);
 #endif
 }
 

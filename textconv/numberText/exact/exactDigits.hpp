@@ -99,20 +99,66 @@ inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponen
   return table;
 }();
 
+inline const Scale& scaleOf(int exponent) {
+  VORLA_PRECONDITION(exponent >= lowestSettledExponent && exponent <= highestSettledExponent);
+  return scales[static_cast<std::size_t>(exponent - lowestSettledExponent)];
+}
+
+// Y = v x 10^p + T x 10^k in 64.64 fixed point, for v = significand x 2^(binaryExponent - 63),
+// the significand's top bit set: its product with the scale's power, shifted down to units of
+// 2^-64 by shift = scale.shift - binaryExponent places (19 to 58).
+inline UInt128 roundedValueWith(const Scale& scale, int shift, std::uint64_t significand) {
+  return wide::add(wide::shiftRightBelow64(wide::multiply(significand, scale.power), shift),
+                   {0, scale.half});
+}
+
 // Y of v = significand x 2^(binaryExponent - 63), the significand's top bit set, and its
 // settled exponent.
 inline RoundedValue roundedValueOfSignificand(std::uint64_t significand, int binaryExponent,
                                               int exponent) {
-  VORLA_PRECONDITION(exponent >= lowestSettledExponent && exponent <= highestSettledExponent);
-  const Scale& scale = scales[static_cast<std::size_t>(exponent - lowestSettledExponent)];
-  // Y = v x 10^p + T x 10^k in 64.64 fixed point: the significand's product with the power,
-  // shifted down to units of 2^-64 (by 19 to 58 places).
-  const UInt128 product = wide::multiply(significand, scale.power);
-  const int shift = scale.shift - binaryExponent;
-  const UInt128 y =
-      wide::add({product.high >> shift, product.high << (64 - shift) | product.low >> shift},
-                {0, scale.half});
-  return {y, exponent};
+  const Scale& scale = scaleOf(exponent);
+  return {roundedValueWith(scale, scale.shift - binaryExponent, significand), exponent};
+}
+
+}  // namespace exactDigitsSteps
+
+// The fractions of rounded values that lie farther than a margin from both ends, 0 and 1:
+// where a rounded value's fraction is one of them, so is every integer. Told by one subtraction
+// and one comparison.
+class ClearFractions {
+ public:
+  ClearFractions() = default;
+  constexpr explicit ClearFractions(std::uint64_t margin)
+      : from_(margin + 1), count_(0 - 2 * margin - 1) {}
+  [[nodiscard]] constexpr bool contain(std::uint64_t fraction) const {
+    return fraction - from_ < count_;
+  }
+  // The greatest of them.
+  [[nodiscard]] constexpr std::uint64_t last() const { return from_ + count_ - 1; }
+
+ private:
+  std::uint64_t from_ = 0;   // the least
+  std::uint64_t count_ = 0;  // of them, from there up
+};
+
+namespace exactDigitsSteps {
+
+// The digits of a rounded value y where they are its integer part, decided where its fraction
+// is clear of the margin: y has a first digit, and no carry or one in fixed notation, where one
+// more digit is taken.
+constexpr FormatDigits integerPartDigits(UInt128 y, int shownExponent, bool fixed,
+                                         ClearFractions clear) {
+  return {y.high, shownExponent, fixed, clear.contain(y.low)};
+}
+
+// After a carry in exponent notation, the digits are the integer part divided by 10, and the
+// boundaries are the multiples of 10.
+constexpr FormatDigits tenthDigits(UInt128 y, int shownExponent, std::uint64_t margin) {
+  const std::uint64_t units = y.high % 10;
+  const bool justAbove = y.low <= margin;
+  const bool justBelow = y.low >= 0 - margin;
+  return {y.high / 10, shownExponent, false,
+          !((units == 0 && justAbove) || (units == 9 && justBelow))};
 }
 
 }  // namespace exactDigitsSteps
@@ -121,38 +167,39 @@ inline RoundedValue roundedValueOfSignificand(std::uint64_t significand, int bin
 // from every boundary.
 inline FormatDigits decideDigits(RoundedValue value) {
   using namespace exactDigitsSteps;
-  const Scale& scale = scales[static_cast<std::size_t>(value.exponent - lowestSettledExponent)];
+  const Scale& scale = scaleOf(value.exponent);
   const std::uint64_t integer = value.y.high;
-  const std::uint64_t fraction = value.y.low;
   const bool carry = integer >= scale.carryFrom;
-  const bool justAbove = fraction <= scale.margin;
-  const bool justBelow = fraction >= 0 - scale.margin;
-  FormatDigits result{integer, value.exponent + static_cast<int>(carry), scale.fixed, false};
-  if (carry && !scale.fixed) {
-    // The carry's division by 10: the boundaries are the multiples of 10.
-    const std::uint64_t units = integer % 10;
-    result.digits = integer / 10;
-    result.decided = !((units == 0 && justAbove) || (units == 9 && justBelow));
-  } else {
-    result.decided = !(justAbove || justBelow);
-  }
+  const int shownExponent = value.exponent + static_cast<int>(carry);
+  FormatDigits result =
+      carry && !scale.fixed
+          ? tenthDigits(value.y, shownExponent, scale.margin)
+          : integerPartDigits(value.y, shownExponent, scale.fixed, ClearFractions(scale.margin));
   result.decided &= integer >= scale.firstDigitFrom;
   return result;
 }
 
 // The margin within which decideDigits leaves the value undecided, in units of 2^-64.
 inline std::uint64_t marginOf(RoundedValue value) {
-  using namespace exactDigitsSteps;
-  return scales[static_cast<std::size_t>(value.exponent - lowestSettledExponent)].margin;
+  return exactDigitsSteps::scaleOf(value.exponent).margin;
 }
+
+namespace exactDigitsSteps {
+
+// The significand of a normal double's bits, sign included or not, with its top bit set.
+constexpr std::uint64_t significandOfNormal(std::uint64_t bits) {
+  constexpr int widening = 63 - doubleEncoding::fractionBits;
+  return bits << widening | std::uint64_t{1} << 63;
+}
+
+}  // namespace exactDigitsSteps
 
 // For a normal positive double.
 inline RoundedValue roundedValueOf(double magnitude) {
   namespace binary64 = doubleEncoding;
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  constexpr int widening = 63 - binary64::fractionBits;
   return exactDigitsSteps::roundedValueOfSignificand(
-      bits << widening | std::uint64_t{1} << 63,
+      exactDigitsSteps::significandOfNormal(bits),
       binary64::exponentFieldOf(bits) - binary64::exponentBias,
       settledDecimalExponentOfNormal(bits));
 }

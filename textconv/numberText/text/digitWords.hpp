@@ -42,14 +42,31 @@ constexpr std::uint64_t characters(std::uint64_t digits) {
   return digits + 0x3030'3030'3030'3030;
 }
 
-// Writes the word's eight bytes at out, its lowest byte first, whatever the byte order.
+// The word's bytes in the opposite order, the lowest highest.
+constexpr std::uint64_t reversedBytes(std::uint64_t word) {
+  word = (word & 0x00ff'00ff'00ff'00ff) << 8 | (word >> 8 & 0x00ff'00ff'00ff'00ff);
+  word = (word & 0x0000'ffff'0000'ffff) << 16 | (word >> 16 & 0x0000'ffff'0000'ffff);
+  return word << 32 | word >> 32;
+}
+
+// The word with its lowest byte first in memory, whatever the byte order: the bytes reversed
+// where the highest comes first, and the word as it is elsewhere. Its own inverse.
+constexpr std::uint64_t lowestByteFirst(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) return reversedBytes(word);
+  return word;
+}
+
+// Writes the word's eight bytes at out, its lowest byte first.
 inline void store(std::uint64_t word, char* out) {
-  if constexpr (std::endian::native == std::endian::big) {
-    word = (word & 0x00ff'00ff'00ff'00ff) << 8 | (word >> 8 & 0x00ff'00ff'00ff'00ff);
-    word = (word & 0x0000'ffff'0000'ffff) << 16 | (word >> 16 & 0x0000'ffff'0000'ffff);
-    word = word << 32 | word >> 32;
-  }
+  word = lowestByteFirst(word);
   std::memcpy(out, &word, sizeof word);
+}
+
+// The word whose bytes store writes at out: the eight bytes at in, the first the lowest.
+inline std::uint64_t load(const char* in) {
+  std::uint64_t word;
+  std::memcpy(&word, in, sizeof word);
+  return lowestByteFirst(word);
 }
 
 }  // namespace vorla::digitWords

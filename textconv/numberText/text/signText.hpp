@@ -4,11 +4,17 @@
 
 namespace vorla {
 
-// Writes the sign at first, kept or not: a value's sign is unpredictable, so it is written in
-// any case, without a branch. Returns where the rest of the text goes.
-inline char* writeSign(double value, char* first) {
+// Writes a minus at first, kept only where kept is true: where a value's sign is
+// unpredictable, it is written in any case, without a branch. Returns where the rest of the
+// text goes.
+inline char* writeMinus(bool kept, char* first) {
   *first = '-';
-  return first + static_cast<int>(value < 0);
+  return first + static_cast<int>(kept);
+}
+
+// The sign of value at first.
+inline char* writeSign(double value, char* first) {
+  return writeMinus(value < 0, first);
 }
 
 }  // namespace vorla

@@ -84,5 +84,17 @@ TEST(WideIntegerTest, ShiftRightDropsWhatItShiftsOut) {
   EXPECT_EQ(wide::shiftRight(x, 127), (UInt128{0, 1}));
 }
 
+// The shift the exact digits take, for counts within one half, in both forms: the plain shift's
+// result, the bits crossing from the high half to the low one.
+TEST(WideIntegerTest, ShiftRightBelow64IsTheShiftRight) {
+  for (const UInt128 x : {UInt128{0x8000000000000003, 0xf}, UInt128{~std::uint64_t{0}, 1},
+                          UInt128{0x0123456789abcdef, 0xfedcba9876543210}}) {
+    for (int count = 1; count < 64; ++count) {
+      ASSERT_EQ(wide::shiftRightBelow64(x, count), wide::shiftRight(x, count)) << count;
+      ASSERT_EQ(wide::portable::shiftRightBelow64(x, count), wide::shiftRight(x, count)) << count;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorla

@@ -38,6 +38,16 @@ TEST(DigitWordsTest, WritesEveryHalfOfEightDigits) {
   }
 }
 
+// A word is stored and loaded with its lowest byte first in memory, on either byte order.
+TEST(DigitWordsTest, LoadsWhatItStores) {
+  char bytes[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+  const std::uint64_t word = digitWords::load(bytes);
+  EXPECT_EQ(word & 0xff, std::uint64_t{'a'});
+  EXPECT_EQ(word >> 56, std::uint64_t{'h'});
+  digitWords::store(word + 1, bytes);
+  EXPECT_EQ(std::string(bytes, 8), "bbcdefgh");
+}
+
 // Every value of seven digits or fewer, as the mantissas have them, and the largest values.
 TEST(DigitWordsTest, CountsTrailingZerosUpToSix) {
   auto reference = [](std::uint32_t value) {
