@@ -22,6 +22,8 @@
       this.items = [];
       this.head = 0;
       this.queued = 0;
+      // What holds the program's bytes while they wait, one text after another.
+      this.chunks = new vorla.Chunks();
       this.inTerminal = 0;
       this.waiters = [];
       this.pumpPlanned = false;
@@ -37,24 +39,43 @@
       return this.terminal.rows + this.terminal.options.scrollback;
     }
 
-    // Characters given to the feed that the terminal has not taken in yet.
+    // Characters (and bytes of the program's output) given to the feed that the terminal has not
+    // taken in yet.
     backlog() {
       return this.queued + this.inTerminal;
     }
 
     write(text) {
-      if (text.length === 0) return;
+      if (text.length !== 0) this.add((run) => run.append(text));
+    }
+
+    // Bytes of the program's output, valid only during the call.
+    writeOutput(bytes) {
+      if (bytes.length !== 0) this.add((run) => run.appendOutput(bytes));
+    }
+
+    add(append) {
       let run = this.items[this.items.length - 1];
       if (!(run instanceof vorla.TextTail)) {
-        run = new vorla.TextTail();
+        run = new vorla.TextTail(this.chunks);
         this.items.push(run);
       }
       const before = run.length;
-      run.append(text);
-      // Text that waits is kept to a bound too.
-      if (run.lineFeeds > 2 * this.keptLines()) run.keepLines(this.keptLines());
+      append(run);
       this.queued += run.length - before;
       this.planPump();
+    }
+
+    // Leaves out of the text that waits the lines that the terminal would not keep, which the
+    // backlog then no longer counts.
+    leaveOutUnkept() {
+      for (let index = this.head; index < this.items.length; ++index) {
+        const run = this.items[index];
+        if (!(run instanceof vorla.TextTail)) continue;
+        const before = run.length;
+        run.keepLines(this.keptLines());
+        this.queued += run.length - before;
+      }
     }
 
     // step() runs once the terminal has taken in everything written before it; the text it
@@ -120,9 +141,6 @@
             return;
           }
         }
-        if (item instanceof vorla.TextTail && item.lineFeeds > this.keptLines()) {
-          this.floodShown = performance.now();
-        }
         this.items[this.head++] = undefined;
         if (this.head === this.items.length) {
           this.items.length = 0;
@@ -134,6 +152,7 @@
         if (item instanceof vorla.TextTail) {
           this.queued -= item.length;
           item.keepLines(this.keptLines());
+          if (item.cut) this.floodShown = performance.now();
           this.show(item.take());
         } else {
           const text = item();

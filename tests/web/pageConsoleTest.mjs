@@ -9,6 +9,7 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 const require = createRequire(join(process.env.VORLA_PAGE, "/"));
+require("./programText.js");
 require("./textTail.js");
 require("./terminalFeed.js");
 require("./pageConsole.js");
@@ -44,8 +45,8 @@ class RecordingTranscript {
     this.said = [];
   }
 
-  output(text) {
-    this.said.push(["output", text]);
+  output(bytes) {
+    this.said.push(["output", new TextDecoder().decode(bytes)]);
   }
 
   message(text) {
@@ -75,6 +76,7 @@ function consoleOnTerminal(savedLimit = 1 << 20) {
 async function shownAndSaved({ terminal, feed, console }) {
   await feed.whenBacklogAtMost(0);
   await new Promise((resolve) => setImmediate(resolve));
+  assert.equal(feed.backlog(), 0);
   return { shown: terminal.text, saved: Buffer.from(await console.chart().arrayBuffer()) };
 }
 
@@ -165,7 +167,9 @@ describe("what the program writes", () => {
 });
 
 describe("the text kept of what waits", () => {
-  // Pieces appended, the line feeds kept, and the text then kept.
+  // Pieces appended, strings as they are and bytes as the program's output, the line feeds kept,
+  // and the text then kept.
+  const output = (text) => new Uint8Array(Buffer.from(text, "latin1"));
   const cases = [
     { name: "fewer line feeds than kept: all of it", pieces: ["a\nb", "\nc"], keep: 5,
       kept: "a\nb\nc", cut: false },
@@ -177,18 +181,55 @@ describe("the text kept of what waits", () => {
       pieces: ["x".repeat(70000), "y".repeat(70000), "\nz\n"], keep: 1, kept: "z\n", cut: true },
     { name: "a piece whose last line feed goes keeps what follows it",
       pieces: ["a".repeat(70000) + "\nb", "c\nd"], keep: 1, kept: "bc\nd", cut: true },
+    { name: "the program's bytes and strings, in order, a line split between them",
+      pieces: [output("1\n2"), "\n3", output("3\n4\n")], keep: 2, kept: "33\n4\n", cut: true },
+    { name: "output in chunks: more than a chunk holds, its line feed in the next",
+      pieces: [output("x".repeat(1 << 20)), output("y".repeat(100) + "\nz\n"), output("w")],
+      keep: 1, kept: "z\nw", cut: true },
+    { name: "a character split between two writes shows whole",
+      pieces: [output("a\n\xc3"), output("\x9f\n")], keep: 5, kept: "a\n\u00df\n", cut: false },
+    { name: "control characters of the output show as ^X, C1 controls as the replacement " +
+            "character, bytes that are no UTF-8 as the replacement character",
+      pieces: [output("a\x01\x1b[2J\x7f\tb\n\xc2\x85\xff\n")], keep: 5,
+      kept: "a^A^[[2J^?\tb\n\ufffd\ufffd\n", cut: false },
+    { name: "a character split between writes on a line that goes is left out whole",
+      pieces: [output("1\n2\xc3"), output("\x9f\n3\n")], keep: 1, kept: "3\n", cut: true },
+    // As the page shows it, standard output is decoded as a stream of its own: text shown
+    // between its writes (an echo, a message) does not split its characters.
+    { name: "a character split between writes around a line feed of other text that goes",
+      pieces: [output("x\xc3"), "\n", output("\x9f\n")], keep: 1, kept: "\u00df\n", cut: true },
+    { name: "a character split between writes after a line feed of the output that goes",
+      pieces: [output("1\n\xe2\x82"), "\n", output("\xac\n")], keep: 1, kept: "\u20ac\n",
+      cut: true },
   ];
   for (const { name, pieces, keep, kept, cut } of cases) {
     test(name, () => {
       const tail = new TextTail();
-      pieces.forEach((piece) => tail.append(piece));
+      for (const piece of pieces) {
+        if (typeof piece === "string") tail.append(piece);
+        else tail.appendOutput(piece);
+      }
       tail.keepLines(keep);
       assert.equal(tail.cut, cut);
-      assert.equal(tail.lineFeeds, Math.min(keep, pieces.join("").split("\n").length - 1));
-      assert.equal(tail.length, kept.length);
       assert.equal(tail.take(), kept);
+      assert.equal(tail.length, 0);
+      assert.equal(tail.take(), "");
     });
   }
+
+  test("a character split between what is taken and what comes next shows whole, also after " +
+       "lines have been left out", () => {
+    const tail = new TextTail();
+    tail.appendOutput(output("a\xc3"));
+    assert.equal(tail.take(), "a");
+    tail.appendOutput(output("\x9f\n"));
+    assert.equal(tail.take(), "\u00df\n");
+    tail.appendOutput(output("b\xe2"));
+    assert.equal(tail.take(), "b");
+    tail.appendOutput(output("\x82\xac\n1\n2\n"));
+    tail.keepLines(1);
+    assert.equal(tail.take(), "2\n");
+  });
 });
 
 describe("what is typed", () => {
