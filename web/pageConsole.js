@@ -27,6 +27,7 @@
       this.editor = null;
       this.typed = [];
       this.reader = null;
+      this.output = new vorla.WholeCharacters();
       this.errorText = new vorla.ProgramText();
       this.blocks = [];
       this.block = new Uint8Array(savedBlockBytes);
@@ -69,8 +70,9 @@
     write(descriptor, bytes) {
       if (descriptor === 1) {
         this.save(bytes);
-        this.feed.writeOutput(bytes);
-        this.transcript.output(bytes);
+        const whole = this.output.next(bytes);
+        this.feed.writeOutput(whole);
+        this.transcript.output(whole);
       } else {
         this.writeError(this.errorText.text(bytes));
       }

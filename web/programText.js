@@ -17,6 +17,7 @@
     });
   }
 
+  // A stream's bytes in pieces, each decoded once its bytes are all there.
   class ProgramText {
     constructor() {
       this.decoder = new TextDecoder();
@@ -27,18 +28,58 @@
     text(bytes) {
       return shownText(this.decoder.decode(bytes, { stream: true }));
     }
+  }
 
-    // Takes in bytes of the stream that are not shown.
-    skip(bytes) {
-      this.decoder.decode(bytes, { stream: true });
+  // The bytes of a character that the first byte of a sequence begins, and the least and the
+  // most that the second may be, from that first byte: 0xc2 to 0xf4 begin one.
+  function sequence(first) {
+    if (first < 0xc2 || first > 0xf4) return null;
+    if (first < 0xe0) return { length: 2, least: 0x80, most: 0xbf };
+    if (first < 0xf0) {
+      return { length: 3, least: first === 0xe0 ? 0xa0 : 0x80, most: first === 0xed ? 0x9f : 0xbf };
+    }
+    return { length: 4, least: first === 0xf0 ? 0x90 : 0x80, most: first === 0xf4 ? 0x8f : 0xbf };
+  }
+
+  // The program's output, passed on in pieces that each end where a character does: the bytes
+  // of one that a write ends in the middle of wait for the rest, so that each piece can be
+  // decoded on its own, and lines left out of what waits from wherever they end.
+  class WholeCharacters {
+    constructor() {
+      this.held = new Uint8Array(0);
     }
 
-    // The stream goes on as after a line feed, which ends any character before it.
-    restart() {
-      this.decoder = new TextDecoder();
+    // The bytes to pass on: those held before and these, less a character left unfinished.
+    next(bytes) {
+      let all = bytes;
+      if (this.held.length !== 0) {
+        all = new Uint8Array(this.held.length + bytes.length);
+        all.set(this.held);
+        all.set(bytes, this.held.length);
+      }
+      const end = this.wholeEnd(all);
+      this.held = all.slice(end);
+      return end === all.length ? all : all.subarray(0, end);
+    }
+
+    // Where the bytes stop being whole: before a character that has begun but not ended, valid
+    // so far; bytes that can no longer become one are decoded as the replacement character
+    // wherever they stand.
+    wholeEnd(bytes) {
+      let first = bytes.length - 1;
+      while (first >= 0 && first > bytes.length - 4 && (bytes[first] & 0xc0) === 0x80) --first;
+      if (first < 0) return bytes.length;
+      const begun = sequence(bytes[first]);
+      const after = bytes.length - first;
+      if (begun === null || after >= begun.length) return bytes.length;
+      if (after > 1 && (bytes[first + 1] < begun.least || bytes[first + 1] > begun.most)) {
+        return bytes.length;
+      }
+      return first;
     }
   }
 
   vorla.shownText = shownText;
   vorla.ProgramText = ProgramText;
+  vorla.WholeCharacters = WholeCharacters;
 })((globalThis.vorla = globalThis.vorla || {}));

@@ -71,11 +71,14 @@
     leaveOutUnkept() {
       for (let index = this.head; index < this.items.length; ++index) {
         const run = this.items[index];
-        if (!(run instanceof vorla.TextTail)) continue;
-        const before = run.length;
-        run.keepLines(this.keptLines());
-        this.queued += run.length - before;
+        if (run instanceof vorla.TextTail) this.keepLines(run);
       }
+    }
+
+    keepLines(run) {
+      const before = run.length;
+      run.keepLines(this.keptLines());
+      this.queued += run.length - before;
     }
 
     // step() runs once the terminal has taken in everything written before it; the text it
@@ -133,14 +136,8 @@
           this.watchView();
           return;
         }
+        if (this.waitsForFlood() || (this.leaveOutBeforeFlood() && this.waitsForFlood())) return;
         const item = this.items[this.head];
-        if (item instanceof vorla.TextTail && this.waiters.length === 0) {
-          const wait = this.floodShown + floodInterval - performance.now();
-          if (wait > 0) {
-            this.waitForFlood(wait);
-            return;
-          }
-        }
         this.items[this.head++] = undefined;
         if (this.head === this.items.length) {
           this.items.length = 0;
@@ -150,8 +147,8 @@
           this.head = 0;
         }
         if (item instanceof vorla.TextTail) {
+          this.keepLines(item);
           this.queued -= item.length;
-          item.keepLines(this.keptLines());
           if (item.cut) this.floodShown = performance.now();
           this.show(item.take());
         } else {
@@ -159,6 +156,40 @@
           if (text) this.show(text);
         }
       }
+    }
+
+    // Whether the text to show next waits for the next time a flood of lines is shown.
+    waitsForFlood() {
+      if (!(this.items[this.head] instanceof vorla.TextTail) || this.waiters.length !== 0) {
+        return false;
+      }
+      const wait = this.floodShown + floodInterval - performance.now();
+      if (wait <= 0) return false;
+      this.waitForFlood(wait);
+      return true;
+    }
+
+    // When the text written last alone has more line feeds than the terminal keeps, nothing of
+    // what waits before it would be left in the terminal: it is left out, and the steps among it
+    // run at once. What they note of the terminal (where an echo begins) would have left it too.
+    // Whether anything was left out.
+    leaveOutBeforeFlood() {
+      const last = this.items.length - 1;
+      const run = this.items[last];
+      if (last === this.head || !(run instanceof vorla.TextTail)) return false;
+      this.keepLines(run);
+      if (!run.cut) return false;
+      for (; this.head < last; ++this.head) {
+        const item = this.items[this.head];
+        this.items[this.head] = undefined;
+        if (item instanceof vorla.TextTail) {
+          this.queued -= item.length;
+          item.clear();
+        } else {
+          item();
+        }
+      }
+      return true;
     }
 
     waitForFlood(wait) {

@@ -1,9 +1,9 @@
 // Text waiting to be shown, of which only the last lines are kept: a terminal that keeps so many
 // lines, or a transcript bounded like it, would show nothing of the older ones. Text comes as
-// strings ready to be shown and as the program's output, in bytes, which are decoded only once
-// they are taken, and only those kept (web/programText.js). Line feeds are looked for from the
-// end, and only when lines are to be left out, so that text that goes costs little more than its
-// copy.
+// strings ready to be shown and as the program's output, in bytes that end where a character
+// does (web/programText.js), which are decoded only once they are taken, and only those kept.
+// Line feeds are looked for from the end, and only when lines are to be left out, so that text
+// that goes costs little more than its copy.
 "use strict";
 (function (vorla) {
   // Strings are joined while they stay below this many characters.
@@ -59,7 +59,6 @@
       this.length = 0;
       // Text was left out before what is kept, which then starts at the start of a line.
       this.cut = false;
-      this.output = new vorla.ProgramText();
       // The chunks that hold bytes, in order; bytes go on at used in the last.
       this.allChunks = chunks;
       this.chunks = [];
@@ -123,7 +122,6 @@
       }
       if (at === -1) return;
       const kept = this.pieces[index];
-      this.leftOutOfOutput(index, kept.text === null);
       for (let gone = 0; gone < index; ++gone) this.length -= this.lengthOf(this.pieces[gone]);
       this.pieces.splice(0, index);
       if (kept.text === null) {
@@ -145,22 +143,6 @@
       this.lookAt = 2 * this.length + leastLook;
     }
 
-    // The program's output is decoded as one stream: of the bytes that the pieces before index
-    // hold, the decoder takes in those after their last line feed, where it would have started
-    // afresh. fresh: the kept text starts after a line feed of the output.
-    leftOutOfOutput(index, fresh) {
-      const after = [];
-      for (let gone = index - 1; !fresh && gone >= 0; --gone) {
-        const piece = this.pieces[gone];
-        if (piece.text !== null) continue;
-        const end = lineFeedBack(piece.chunk, piece.start, piece.end, 1);
-        fresh = end >= 0;
-        after.push(piece.chunk.subarray(fresh ? end + 1 : piece.start, piece.end));
-      }
-      if (fresh) this.output.restart();
-      for (let piece = after.length - 1; piece >= 0; --piece) this.output.skip(after[piece]);
-    }
-
     lengthOf(piece) {
       return piece.text === null ? piece.end - piece.start : piece.text.length;
     }
@@ -180,15 +162,21 @@
 
     // The text kept, all of it, leaving the tail empty.
     take() {
+      const output = new vorla.ProgramText();
       const texts = this.pieces.map((piece) => (piece.text !== null ? piece.text :
-        this.output.text(piece.chunk.subarray(piece.start, piece.end))));
+        output.text(piece.chunk.subarray(piece.start, piece.end))));
+      this.clear();
+      return texts.length === 1 ? texts[0] : texts.join("");
+    }
+
+    // Leaves the tail empty.
+    clear() {
       this.pieces = [];
       this.length = 0;
       this.lookAt = 0;
       this.keptLines = -1;
       this.cut = false;
       this.freeChunks();
-      return texts.length === 1 ? texts[0] : texts.join("");
     }
   }
 

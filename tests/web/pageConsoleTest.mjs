@@ -13,7 +13,7 @@ require("./programText.js");
 require("./textTail.js");
 require("./terminalFeed.js");
 require("./pageConsole.js");
-const { PageConsole, TerminalFeed, TextTail } = globalThis.vorla;
+const { PageConsole, TerminalFeed, TextTail, WholeCharacters } = globalThis.vorla;
 
 // Takes each text at once and says it has shown it a moment later; its cursor is where the text
 // would leave it, escape sequences aside. Its view is at the bottom unless scrolled back.
@@ -157,6 +157,26 @@ describe("what the program writes", () => {
     assert.deepEqual(result.saved, Buffer.from(lines(1, 100)));
   });
 
+  test("before text that alone has more lines than the terminal keeps, the terminal is given " +
+       "nothing, and steps among it run without waiting for it", async () => {
+    const run = consoleOnTerminal();
+    run.terminal.scrolledBack = true;
+    run.feed.write("before\n");
+    let ran = false;
+    run.feed.then(() => {
+      ran = true;
+      return "step\n";
+    });
+    run.feed.write("after\n");
+    run.feed.startLine();
+    for (let line = 1; line <= 100; ++line) run.console.write(1, bytes(`${line}\n`));
+    run.terminal.scrolledBack = false;
+    await shownAndSaved(run);
+    assert.ok(ran);
+    assert.deepEqual(run.terminal.writes, [Array.from({ length: 10 }, (_, at) =>
+      `${91 + at}\n`).join("")]);
+  });
+
   test("what is said on standard output and standard error goes to the transcript too", () => {
     const run = consoleOnTerminal();
     run.console.write(1, bytes("What is the high range?\n"));
@@ -186,21 +206,13 @@ describe("the text kept of what waits", () => {
     { name: "output in chunks: more than a chunk holds, its line feed in the next",
       pieces: [output("x".repeat(1 << 20)), output("y".repeat(100) + "\nz\n"), output("w")],
       keep: 1, kept: "z\nw", cut: true },
-    { name: "a character split between two writes shows whole",
-      pieces: [output("a\n\xc3"), output("\x9f\n")], keep: 5, kept: "a\n\u00df\n", cut: false },
+    { name: "a character split between two chunks shows whole",
+      pieces: [output("x".repeat((1 << 20) - 1) + "\xc3\x9f\n")], keep: 5,
+      kept: "x".repeat((1 << 20) - 1) + "\u00df\n", cut: false },
     { name: "control characters of the output show as ^X, C1 controls as the replacement " +
             "character, bytes that are no UTF-8 as the replacement character",
       pieces: [output("a\x01\x1b[2J\x7f\tb\n\xc2\x85\xff\n")], keep: 5,
       kept: "a^A^[[2J^?\tb\n\ufffd\ufffd\n", cut: false },
-    { name: "a character split between writes on a line that goes is left out whole",
-      pieces: [output("1\n2\xc3"), output("\x9f\n3\n")], keep: 1, kept: "3\n", cut: true },
-    // As the page shows it, standard output is decoded as a stream of its own: text shown
-    // between its writes (an echo, a message) does not split its characters.
-    { name: "a character split between writes around a line feed of other text that goes",
-      pieces: [output("x\xc3"), "\n", output("\x9f\n")], keep: 1, kept: "\u00df\n", cut: true },
-    { name: "a character split between writes after a line feed of the output that goes",
-      pieces: [output("1\n\xe2\x82"), "\n", output("\xac\n")], keep: 1, kept: "\u20ac\n",
-      cut: true },
   ];
   for (const { name, pieces, keep, kept, cut } of cases) {
     test(name, () => {
@@ -217,19 +229,36 @@ describe("the text kept of what waits", () => {
     });
   }
 
-  test("a character split between what is taken and what comes next shows whole, also after " +
-       "lines have been left out", () => {
-    const tail = new TextTail();
-    tail.appendOutput(output("a\xc3"));
-    assert.equal(tail.take(), "a");
-    tail.appendOutput(output("\x9f\n"));
-    assert.equal(tail.take(), "\u00df\n");
-    tail.appendOutput(output("b\xe2"));
-    assert.equal(tail.take(), "b");
-    tail.appendOutput(output("\x82\xac\n1\n2\n"));
-    tail.keepLines(1);
-    assert.equal(tail.take(), "2\n");
-  });
+});
+
+describe("the program's output in whole characters", () => {
+  // However the bytes are split between writes, the pieces passed on, each decoded on its own,
+  // read as the whole stream does: valid characters of two, three and four bytes, and bytes that
+  // are no UTF-8 (a continuation alone, a sequence cut short, an overlong form, a surrogate, bytes
+  // that begin nothing), each as the replacement character where it stands.
+  const streams = [
+    { name: "characters of one to four bytes", stream: "a\xc3\x9fb\xe2\x82\xac\xf0\x9f\x98\x80\n" },
+    { name: "a continuation alone, sequences cut short",
+      stream: "\x80\xc3a\xe2\x82\n\xf0\x9f\x98z" },
+    { name: "overlong forms, a surrogate, bytes that begin nothing, the end of a character last",
+      stream: "\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80\xf5\xc0\xff\xc3" },
+    { name: "a sequence last that can no longer become a character", stream: "z\xf0\x8f" },
+  ];
+  const decoded = (pieces) => pieces.map((piece) => new TextDecoder().decode(piece)).join("");
+  for (const { name, stream } of streams) {
+    test(name, () => {
+      const bytes = new Uint8Array(Buffer.from(stream, "latin1"));
+      const whole = new TextDecoder().decode(bytes, { stream: true });
+      for (let first = 0; first <= bytes.length; ++first) {
+        for (let second = first; second <= bytes.length; ++second) {
+          const characters = new WholeCharacters();
+          const pieces = [bytes.subarray(0, first), bytes.subarray(first, second),
+                          bytes.subarray(second)].map((piece) => characters.next(piece).slice());
+          assert.equal(decoded(pieces), whole, `split at ${first} and ${second}`);
+        }
+      }
+    });
+  }
 });
 
 describe("what is typed", () => {
