@@ -15,6 +15,23 @@
   // flood of lines is no slower to read for being shown twice a second.
   const floodInterval = 500;
 
+  // xterm.js 6.0 brings its view (the scroll bar) up to date at every line by which its
+  // scrollback grows, which costs it more than the line itself while it fills its lines for the
+  // first time; its next version leaves that to the next frame while output is synchronized
+  // (DEC mode 2026). Until then the feed does the same for the text it gives while the scrollback
+  // is not full yet: the view is brought up to date once the terminal has taken the text in,
+  // unless it has gone away meanwhile. The function that does so, or null where the terminal is
+  // not made so.
+  function putOffViewSync(terminal) {
+    const view = terminal._core && terminal._core._viewport;
+    if (!view || typeof view._sync !== "function" || Object.hasOwn(view, "_sync")) return null;
+    view._sync = () => {};
+    return (gone) => {
+      delete view._sync;
+      if (!gone) view._sync();
+    };
+  }
+
   class TerminalFeed {
     constructor(terminal) {
       this.terminal = terminal;
@@ -210,7 +227,10 @@
 
     show(text) {
       this.inTerminal += text.length;
+      const buffer = this.terminal.buffer.active;
+      const syncView = buffer.length < this.keptLines() ? putOffViewSync(this.terminal) : null;
       this.terminal.write(text, () => {
+        if (syncView !== null) syncView(this.disposed);
         this.inTerminal -= text.length;
         this.waiters = this.waiters.filter((waiter) => {
           if (this.backlog() > waiter.length) return true;
