@@ -12,28 +12,22 @@
   // scrolled back.
   const mostBacklog = 1 << 22;
   const resumeBacklog = 1 << 20;
-  const savedBlockBytes = 1 << 20;
 
   const errorColour = "\x1b[1;31m";
   const plainColour = "\x1b[0m";
 
   class PageConsole {
     // feed: the terminal's TerminalFeed; transcript: the Transcript; savedLimit: how
-    // many bytes of standard output are kept.
-    constructor(feed, transcript, savedLimit) {
+    // many bytes of standard output are kept; chunks: the Chunks that hold them.
+    constructor(feed, transcript, savedLimit, chunks = new vorla.Chunks()) {
       this.feed = feed;
       this.transcript = transcript;
       this.savedLimit = savedLimit;
       this.editor = null;
       this.typed = [];
       this.reader = null;
-      this.output = new vorla.WholeCharacters();
+      this.output = new vorla.OutputBytes(savedLimit, chunks);
       this.errorText = new vorla.ProgramText();
-      this.blocks = [];
-      this.block = new Uint8Array(savedBlockBytes);
-      this.blockUsed = 0;
-      this.savedBytes = 0;
-      this.writtenBytes = 0;
       // Called once, when standard output first goes beyond what is kept.
       this.onCutShort = null;
       this.cutShortSaid = false;
@@ -65,14 +59,19 @@
     }
 
     // Takes bytes that the program wrote to a descriptor, valid only during the call: those of
-    // standard output as they are, for the terminal and the transcript decode only what they
-    // keep of them. A message on standard error starts a line of its own on the screen.
+    // standard output copied once, and kept, as they are, for the saved chart, the terminal and
+    // the transcript, which decode only what they keep of them. A message on standard error
+    // starts a line of its own on the screen.
     write(descriptor, bytes) {
       if (descriptor === 1) {
-        this.save(bytes);
-        const whole = this.output.next(bytes);
-        this.feed.writeOutput(whole);
-        this.transcript.output(whole);
+        for (const span of this.output.append(bytes)) {
+          this.feed.writeOutput(span);
+          this.transcript.output(span);
+        }
+        if (this.cutShort() && !this.cutShortSaid) {
+          this.cutShortSaid = true;
+          if (this.onCutShort) this.onCutShort();
+        }
       } else {
         this.writeError(this.errorText.text(bytes));
       }
@@ -94,38 +93,23 @@
       if (lines.length !== 0) this.lastMessage = lines[lines.length - 1];
     }
 
-    save(bytes) {
-      this.writtenBytes += bytes.length;
-      let kept = bytes.subarray(0, Math.max(0, this.savedLimit - this.savedBytes));
-      this.savedBytes += kept.length;
-      if (kept.length < bytes.length && !this.cutShortSaid) {
-        this.cutShortSaid = true;
-        if (this.onCutShort) this.onCutShort();
-      }
-      while (kept.length !== 0) {
-        const room = this.block.length - this.blockUsed;
-        const piece = kept.subarray(0, room);
-        this.block.set(piece, this.blockUsed);
-        this.blockUsed += piece.length;
-        kept = kept.subarray(piece.length);
-        if (this.blockUsed === this.block.length) {
-          this.blocks.push(this.block);
-          this.block = new Uint8Array(savedBlockBytes);
-          this.blockUsed = 0;
-        }
-      }
+    // How many bytes the program wrote to standard output, and how many of them are kept.
+    get writtenBytes() {
+      return this.output.writtenBytes;
+    }
+
+    get savedBytes() {
+      return this.output.savedBytes;
     }
 
     // Whether standard output went beyond what is kept of it.
     cutShort() {
-      return this.writtenBytes > this.savedBytes;
+      return this.output.writtenBytes > this.output.savedBytes;
     }
 
     // The kept bytes of standard output, as a file's contents.
     chart() {
-      return new Blob([...this.blocks, this.block.subarray(0, this.blockUsed)], {
-        type: "text/plain",
-      });
+      return new Blob(this.output.savedParts(), { type: "text/plain" });
     }
   }
 

@@ -41,45 +41,22 @@
     return { length: 4, least: first === 0xf0 ? 0x90 : 0x80, most: first === 0xf4 ? 0x8f : 0xbf };
   }
 
-  // The program's output, passed on in pieces that each end where a character does: the bytes
-  // of one that a write ends in the middle of wait for the rest, so that each piece can be
-  // decoded on its own, and lines left out of what waits from wherever they end.
-  class WholeCharacters {
-    constructor() {
-      this.held = new Uint8Array(0);
-    }
-
-    // The bytes to pass on: those held before and these, less a character left unfinished.
-    next(bytes) {
-      let all = bytes;
-      if (this.held.length !== 0) {
-        all = new Uint8Array(this.held.length + bytes.length);
-        all.set(this.held);
-        all.set(bytes, this.held.length);
-      }
-      const end = this.wholeEnd(all);
-      this.held = all.slice(end);
-      return end === all.length ? all : all.subarray(0, end);
-    }
-
-    // Where the bytes stop being whole: before a character that has begun but not ended, valid
-    // so far; bytes that can no longer become one are decoded as the replacement character
-    // wherever they stand.
-    wholeEnd(bytes) {
-      let first = bytes.length - 1;
-      while (first >= 0 && first > bytes.length - 4 && (bytes[first] & 0xc0) === 0x80) --first;
-      if (first < 0) return bytes.length;
-      const begun = sequence(bytes[first]);
-      const after = bytes.length - first;
-      if (begun === null || after >= begun.length) return bytes.length;
-      if (after > 1 && (bytes[first + 1] < begun.least || bytes[first + 1] > begun.most)) {
-        return bytes.length;
-      }
-      return first;
-    }
+  // How many of the last bytes of a stream begin a character that has not ended yet, valid so
+  // far: those wait for the rest, so that what comes before them can be decoded on its own.
+  // Bytes that can no longer become one are decoded as the replacement character wherever they
+  // stand. Only the last four bytes count.
+  function unfinishedLength(bytes) {
+    let first = bytes.length - 1;
+    while (first >= 0 && first > bytes.length - 4 && (bytes[first] & 0xc0) === 0x80) --first;
+    if (first < 0) return 0;
+    const begun = sequence(bytes[first]);
+    const after = bytes.length - first;
+    if (begun === null || after >= begun.length) return 0;
+    if (after > 1 && (bytes[first + 1] < begun.least || bytes[first + 1] > begun.most)) return 0;
+    return after;
   }
 
   vorla.shownText = shownText;
   vorla.ProgramText = ProgramText;
-  vorla.WholeCharacters = WholeCharacters;
+  vorla.unfinishedLength = unfinishedLength;
 })((globalThis.vorla = globalThis.vorla || {}));

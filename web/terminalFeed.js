@@ -39,8 +39,6 @@
       this.items = [];
       this.head = 0;
       this.queued = 0;
-      // What holds the program's bytes while they wait, one text after another.
-      this.chunks = new vorla.Chunks();
       this.inTerminal = 0;
       this.waiters = [];
       this.pumpPlanned = false;
@@ -66,15 +64,15 @@
       if (text.length !== 0) this.add((run) => run.append(text));
     }
 
-    // Bytes of the program's output, valid only during the call.
-    writeOutput(bytes) {
-      if (bytes.length !== 0) this.add((run) => run.appendOutput(bytes));
+    // A span of the program's output (OutputBytes).
+    writeOutput(span) {
+      if (span.end !== span.start) this.add((run) => run.appendOutput(span));
     }
 
     add(append) {
       let run = this.items[this.items.length - 1];
       if (!(run instanceof vorla.TextTail)) {
-        run = new vorla.TextTail(this.chunks);
+        run = new vorla.TextTail();
         this.items.push(run);
       }
       const before = run.length;

@@ -45,12 +45,13 @@
       said.replaceChildren();
     }
 
-    // Bytes of the program's output, valid only during the call. Only the question, the last
-    // lines written, is followed as it comes; the rest is decoded once shown.
-    output(bytes) {
-      if (bytes.length === 0) return;
+    // A span of the program's output (OutputBytes). Only the question, the last lines written,
+    // is followed as it comes; the rest is decoded once shown.
+    output(span) {
+      if (span.end === span.start) return;
+      const bytes = span.chunk.bytes.subarray(span.start, span.end);
       this.adding();
-      this.pending.appendOutput(bytes);
+      this.pending.appendOutput(span);
       this.atLineStart = bytes[bytes.length - 1] === lineFeed;
       this.pending.keepLinesNowAndThen(this.mostLines);
       const end = bytes.lastIndexOf(lineFeed);

@@ -13,7 +13,7 @@ require("./programText.js");
 require("./textTail.js");
 require("./terminalFeed.js");
 require("./pageConsole.js");
-const { PageConsole, TerminalFeed, TextTail, WholeCharacters } = globalThis.vorla;
+const { Chunks, OutputBytes, PageConsole, TerminalFeed, TextTail } = globalThis.vorla;
 
 // Takes each text at once and says it has shown it a moment later; its cursor is where the text
 // would leave it, escape sequences aside. Its view is at the bottom unless scrolled back.
@@ -45,8 +45,8 @@ class RecordingTranscript {
     this.said = [];
   }
 
-  output(bytes) {
-    this.said.push(["output", new TextDecoder().decode(bytes)]);
+  output({ chunk, start, end }) {
+    this.said.push(["output", new TextDecoder().decode(chunk.bytes.subarray(start, end))]);
   }
 
   message(text) {
@@ -217,9 +217,10 @@ describe("the text kept of what waits", () => {
   for (const { name, pieces, keep, kept, cut } of cases) {
     test(name, () => {
       const tail = new TextTail();
+      const written = new OutputBytes(0);
       for (const piece of pieces) {
         if (typeof piece === "string") tail.append(piece);
-        else tail.appendOutput(piece);
+        else written.append(piece).forEach((span) => tail.appendOutput(span));
       }
       tail.keepLines(keep);
       assert.equal(tail.cut, cut);
@@ -244,21 +245,54 @@ describe("the program's output in whole characters", () => {
       stream: "\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80\xf5\xc0\xff\xc3" },
     { name: "a sequence last that can no longer become a character", stream: "z\xf0\x8f" },
   ];
-  const decoded = (pieces) => pieces.map((piece) => new TextDecoder().decode(piece)).join("");
+  // The spans handed on after each write, decoded on their own.
+  const decoded = (spans) => new TextDecoder().decode(Buffer.concat(
+    spans.map(({ chunk, start, end }) => chunk.bytes.subarray(start, end))));
   for (const { name, stream } of streams) {
     test(name, () => {
       const bytes = new Uint8Array(Buffer.from(stream, "latin1"));
       const whole = new TextDecoder().decode(bytes, { stream: true });
       for (let first = 0; first <= bytes.length; ++first) {
         for (let second = first; second <= bytes.length; ++second) {
-          const characters = new WholeCharacters();
+          const output = new OutputBytes(bytes.length);
           const pieces = [bytes.subarray(0, first), bytes.subarray(first, second),
-                          bytes.subarray(second)].map((piece) => characters.next(piece).slice());
-          assert.equal(decoded(pieces), whole, `split at ${first} and ${second}`);
+                          bytes.subarray(second)].map((piece) => decoded(output.append(piece)));
+          assert.equal(pieces.join(""), whole, `split at ${first} and ${second}`);
         }
       }
     });
   }
+
+  test("a character split where a chunk ends shows whole", () => {
+    const output = new OutputBytes(0);
+    const before = "x".repeat((1 << 20) - 1);
+    assert.equal(decoded(output.append(Buffer.from(before + "\xc3", "latin1"))), before);
+    assert.equal(decoded(output.append(Buffer.from("\x9f\n", "latin1"))), "\u00df\n");
+  });
+});
+
+describe("the chunks that hold the program's output", () => {
+  test("beyond the saved chart, a chunk is written anew only once no tail keeps text in it, " +
+       "and what a tail keeps stays as written", () => {
+    let made = 0;
+    const chunks = new Chunks((size) => (++made, new Uint8Array(size)));
+    const output = new OutputBytes(3 << 20, chunks);
+    const tail = new TextTail();
+    const line = (number) => `${String(number).padStart(1000, "0")}\n`;
+    for (let number = 0; number < 20000; ++number) {
+      output.append(bytes(line(number))).forEach((span) => tail.appendOutput(span));
+      if (number % 500 === 0) tail.keepLines(2000);
+    }
+    tail.keepLines(2000);
+    assert.equal(tail.take(), Array.from({ length: 2000 }, (_, at) => line(18000 + at)).join(""));
+    // 20 MB written: 3 chunks saved, the three that the tail's last lines are in, the chunk being
+    // written, and one that the output holds until the next write.
+    assert.ok(made <= 8, `${made} chunks made`);
+    assert.equal(output.savedBytes, 3 << 20);
+    assert.deepEqual(Buffer.concat(output.savedParts()),
+                     Buffer.from(Array.from({ length: 20000 }, (_, at) => line(at)).join("")
+                       .slice(0, 3 << 20)));
+  });
 });
 
 describe("what is typed", () => {
