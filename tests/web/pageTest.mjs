@@ -611,6 +611,8 @@ describe("where the page comes from", () => {
         await waitForTitle(page, inactive);
         const native = await runNative(Buffer.from("feet\n1\n3\nok\n"));
         assertSameBytes(await savedChart(page), native.output);
+        // The helper that makes memory ready for the output starts here too.
+        await page.waitForFunction(() => vorla.page.memory.madeAhead > 0);
         assert.ok(requests.length > 0);
         assert.deepEqual(requests.filter((address) => !own(address, place)), []);
         assert.deepEqual(errors, []);
