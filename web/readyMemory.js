@@ -3,21 +3,25 @@
 // first write (some 65 ms for the 64 MiB of a saved chart, ten times the copy). So a helper, a
 // worker of the page's own (from a blob, which a page opened from disk may start too), makes the
 // chunks and writes to each of their pages, on a thread of its own, while the program runs; the
-// page takes them over without a copy. It makes as many ahead as the page has taken, up to a
-// bound, so that a short chart costs next to nothing. Where no worker can start, the page makes
-// its memory itself.
+// page takes them over without a copy. It makes them in batches, as many ahead as the page has
+// taken, up to a bound, so that a short chart costs next to nothing. Where no worker can start,
+// the page makes its memory itself.
 "use strict";
 (function (vorla) {
   // At most this many chunks are made ahead.
   const mostAhead = 16;
 
+  // The helper's part: so many chunks of so many bytes, handed over at once (a browser may take
+  // in only one message from a worker between two turns of the program).
   function helper() {
     onmessage = ({ data: { count, bytes } }) => {
+      const chunks = [];
       for (let made = 0; made < count; ++made) {
         const chunk = new Uint8Array(bytes);
         for (let at = 0; at < bytes; at += 4096) chunk[at] = 0;
-        postMessage(chunk, [chunk.buffer]);
+        chunks.push(chunk);
       }
+      postMessage(chunks, chunks.map((chunk) => chunk.buffer));
     };
   }
 
@@ -35,9 +39,9 @@
         this.worker = new Worker(source);
         URL.revokeObjectURL(source);
         this.worker.onmessage = ({ data }) => {
-          --this.asked;
-          ++this.madeAhead;
-          this.ready.push(data);
+          this.asked -= data.length;
+          this.madeAhead += data.length;
+          this.ready.push(...data);
         };
         this.worker.onerror = () => {
           this.worker = null;
@@ -52,10 +56,12 @@
       ++this.taken;
       const ready = this.ready.pop();
       const chunk = ready !== undefined && ready.length === bytes ? ready : new Uint8Array(bytes);
-      const ahead = Math.min(mostAhead, this.taken) - this.ready.length - this.asked;
-      if (this.worker !== null && ahead > 0) {
-        this.asked += ahead;
-        this.worker.postMessage({ count: ahead, bytes });
+      // More are asked for once half of those ahead are taken.
+      const ahead = Math.min(mostAhead, this.taken);
+      const coming = this.ready.length + this.asked;
+      if (this.worker !== null && coming <= ahead / 2) {
+        this.asked += ahead - coming;
+        this.worker.postMessage({ count: ahead - coming, bytes });
       }
       return chunk;
     }
