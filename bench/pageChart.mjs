@@ -1,9 +1,9 @@
 // How long a long chart takes in the web page, against the native program and against xterm.js
 // taking in the same bytes: the page opened from disk in headless Chromium or Firefox, the high
-// end typed with the closing word after it, timed from that Enter until the terminal has shown
-// the whole chart and the title reads "(Inactive vorla)"; meanwhile the page is asked every
-// 20 ms to answer (an empty task), and the longest and the median wait for its answer say how
-// well it kept answering. Then, in the same page, the page's program writes the same chart
+// end typed with the closing word after it, timed in the page from that Enter's key event until
+// the terminal has shown the whole chart and the title reads "(Inactive vorla)"; meanwhile the
+// page is asked every 20 ms to answer (an empty task), and the longest and the median wait for
+// its answer say how well it kept answering. Then, in the same page, the page's program writes the same chart
 // straight into an xterm.js terminal of the same size, every byte of it, waiting only while
 // xterm.js has more than a megabyte to take in; and the program writes it alone, its output
 // thrown away. The native program writes the chart into /dev/null. Each figure is the median of
@@ -99,7 +99,18 @@ async function pageRun(browser) {
   await page.waitForFunction(() => document.title === "vorla" &&
     document.querySelector(".xterm-helper-textarea") !== null);
   await typeText(page, `feet\n1\n${lines}`);
-  const start = Date.now();
+  // Timed in the page: the driver may take longer to pass the keys on than the page to take them
+  // (Firefox's, while the page is busy, up to half a second for the four keys).
+  await page.evaluate(() => {
+    const marks = (window.chartMarks = {});
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") marks.enter ??= performance.now();
+    }, true);
+    new MutationObserver(() => {
+      if (document.title === "(Inactive vorla)") marks.inactive ??= performance.now();
+    }).observe(document.querySelector("title"), { childList: true, characterData: true,
+                                                  subtree: true });
+  });
   await typeText(page, "\nok\n");
   const waits = [];
   while ((await page.title()) !== "(Inactive vorla)") {
@@ -108,7 +119,8 @@ async function pageRun(browser) {
     waits.push(Date.now() - asked);
     await new Promise((later) => setTimeout(later, 20));
   }
-  const seconds = (Date.now() - start) / 1000;
+  const marks = await page.evaluate(() => window.chartMarks);
+  const seconds = (marks.inactive - marks.enter) / 1000;
   const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? NaN);
   const alone = await programInPage(page, answers, false);
   const xterm = await programInPage(page, answers, true);
