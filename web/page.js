@@ -68,6 +68,7 @@
       if (this.current) {
         if (this.current.run) this.current.run.stop();
         this.current.feed.dispose();
+        this.current.transcript.dispose();
         this.current.terminal.dispose();
       }
       const terminal = new Terminal({

@@ -48,7 +48,7 @@
     read(capacity) {
       if (this.typed.length === 0) {
         this.feed.showNow();
-        this.transcript.waitingForAnswer();
+        this.transcript.waitingForAnswer(this.feed.whenBacklogAtMost(0));
         return new Promise((resolve) => (this.reader = { capacity, resolve }));
       }
       const first = this.typed[0];

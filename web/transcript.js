@@ -13,6 +13,8 @@
   // comes, the log takes all its lines anew each time, which keeps the browser busy for a
   // quarter of a second: so not more often than this.
   const logDelay = 3000;
+  // How long the log waits, at most, for the terminal when the program waits for an answer.
+  const catchUpDelay = 500;
 
   const lineFeed = 0x0a;
 
@@ -41,6 +43,7 @@
       // of these that is not empty.
       this.outputLine = [];
       this.lastOutputLine = [];
+      this.disposed = false;
       log.replaceChildren();
       said.replaceChildren();
     }
@@ -79,12 +82,16 @@
       this.lastOutputLine = [];
     }
 
-    // The program waits for an answer: its question is said.
-    waitingForAnswer() {
-      this.show();
+    // The program waits for an answer: its question is said at once, and the log catches up
+    // once the terminal has taken in its text (terminalShown, a promise), or, should the terminal
+    // wait (its view scrolled back), a moment later. The log taking all its lines anew just
+    // before costs the terminal ten times as much to take in its last 10,000 lines.
+    waitingForAnswer(terminalShown) {
       const [line, lastLine] = [this.outputLine, this.lastOutputLine].map(lineText);
       const question = line.trim() !== "" ? line : lastLine;
       if (question.trim() !== "") this.say(question);
+      const moment = new Promise((resolve) => setTimeout(resolve, catchUpDelay));
+      Promise.race([terminalShown, moment]).then(() => this.show());
     }
 
     add(text) {
@@ -108,8 +115,15 @@
       this.said.replaceChildren(words);
     }
 
+    // A new run has the log: nothing more of this one goes into it.
+    dispose() {
+      this.disposed = true;
+      clearTimeout(this.showPlanned);
+    }
+
     // Puts what has come into the log.
     show() {
+      if (this.disposed) return;
       clearTimeout(this.showPlanned);
       this.showPlanned = null;
       this.pending.keepLines(this.mostLines);
