@@ -1,9 +1,9 @@
 // How long a long chart takes in the web page, against the native program and against xterm.js
 // taking in the same bytes: the page opened from disk in headless Chromium or Firefox, the high
-// end typed with the closing word after it, timed from that Enter until the terminal has shown
-// the whole chart and the title reads "(Inactive vorla)"; meanwhile the page is asked every
-// 20 ms to answer (an empty task), and the longest and the median wait for its answer say how
-// well it kept answering. Then, in the same page, the page's program writes the same chart
+// end typed, timed in the page from that Enter's key event until the terminal has taken in the
+// whole chart and the closing question after it; meanwhile the page is asked every 20 ms to
+// answer (an empty task), and the longest and the median wait for its answer say how well it
+// kept answering. The closing word then ends the dialogue. Then, in the same page, the page's program writes the same chart
 // straight into an xterm.js terminal of the same size, every byte of it, waiting only while
 // xterm.js has more than a megabyte to take in; and the program writes it alone, its output
 // thrown away. The native program writes the chart into /dev/null. Each figure is the median of
@@ -99,16 +99,34 @@ async function pageRun(browser) {
   await page.waitForFunction(() => document.title === "vorla" &&
     document.querySelector(".xterm-helper-textarea") !== null);
   await typeText(page, `feet\n1\n${lines}`);
-  const start = Date.now();
-  await typeText(page, "\nok\n");
+  // Timed in the page, until the terminal has taken in the closing question after the chart:
+  // the driver may take longer to pass keys on than the page takes for the chart (Firefox's,
+  // while the page is busy, up to half a second for four keys), so the closing word is typed
+  // only after that.
+  await page.evaluate(() => {
+    const marks = (window.chartMarks = {});
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") marks.enter ??= performance.now();
+    }, true);
+    const { terminal } = vorla.page.current;
+    terminal.onWriteParsed(() => {
+      const buffer = terminal.buffer.active;
+      const line = buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true);
+      if (line === "Press any key followed by [Enter] to exit") marks.shown ??= performance.now();
+    });
+  });
+  await typeText(page, "\n");
   const waits = [];
-  while ((await page.title()) !== "(Inactive vorla)") {
+  while (!(await page.evaluate(() => window.chartMarks.shown !== undefined))) {
     const asked = Date.now();
     await page.evaluate(() => new Promise((answer) => setTimeout(answer, 0)));
     waits.push(Date.now() - asked);
     await new Promise((later) => setTimeout(later, 20));
   }
-  const seconds = (Date.now() - start) / 1000;
+  const marks = await page.evaluate(() => window.chartMarks);
+  const seconds = (marks.shown - marks.enter) / 1000;
+  await typeText(page, "ok\n");
+  await page.waitForFunction(() => document.title === "(Inactive vorla)");
   const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? NaN);
   const alone = await programInPage(page, answers, false);
   const xterm = await programInPage(page, answers, true);

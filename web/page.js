@@ -44,6 +44,8 @@
       this.log = document.getElementById("transcript");
       this.said = document.getElementById("said");
       this.current = null;
+      // Memory for the runs' output, made ready ahead.
+      this.memory = new vorla.ReadyMemory();
       this.saveButton.addEventListener("click", () => this.save());
       this.againButton.addEventListener("click", () => this.start());
       darkScheme.addEventListener("change", () => {
@@ -66,6 +68,7 @@
       if (this.current) {
         if (this.current.run) this.current.run.stop();
         this.current.feed.dispose();
+        this.current.transcript.dispose();
         this.current.terminal.dispose();
       }
       const terminal = new Terminal({
@@ -82,7 +85,8 @@
       vorla.scrollByTouch(terminal);
       const feed = new vorla.TerminalFeed(terminal);
       const transcript = new vorla.Transcript(this.log, this.said, scrollback);
-      const console = new vorla.PageConsole(feed, transcript, savedLimit);
+      const console = new vorla.PageConsole(feed, transcript, savedLimit,
+                                            new vorla.Chunks((bytes) => this.memory.take(bytes)));
       const current = { terminal, fit, feed, transcript, console, run: null };
       const editor = new vorla.LineEditor(terminal, feed, {
         line: (text) => console.typedLine(text),

@@ -5,48 +5,29 @@
 // handed over.
 "use strict";
 (function (vorla) {
-  // While the terminal has more than this many characters still to show, the program waits
-  // until they are down to the second figure. The feed leaves out lines that the terminal would
-  // not keep, which bounds what it holds to twice the lines the terminal keeps, so this binds
-  // only where lines are longer than a few hundred characters: it keeps the page's memory small
-  // there. Otherwise the program runs on, also while the view is scrolled back.
+  // While the terminal has more than this many characters (or bytes) still to show, even once
+  // the lines that it would not keep are left out, the program waits until they are down to the
+  // second figure. That binds only where lines are longer than a few hundred characters: it
+  // keeps the page's memory small there. Otherwise the program runs on, also while the view is
+  // scrolled back.
   const mostBacklog = 1 << 22;
   const resumeBacklog = 1 << 20;
-  const savedBlockBytes = 1 << 20;
-
-  // Control characters other than the tab and the line feed show as ^X, and C1 controls as the
-  // replacement character, so that no text of the program's (a unit typed with Ctrl+N, say)
-  // puts the terminal in another mode.
-  const control = /[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]/;
-  const controls = new RegExp(control.source, "g");
-  function shown(text) {
-    if (!control.test(text)) return text;
-    return text.replace(controls, (character) => {
-      const code = character.charCodeAt(0);
-      if (code >= 0x80) return "\ufffd";
-      return code === 0x7f ? "^?" : "^" + String.fromCharCode(code + 0x40);
-    });
-  }
 
   const errorColour = "\x1b[1;31m";
   const plainColour = "\x1b[0m";
 
   class PageConsole {
     // feed: the terminal's TerminalFeed; transcript: the Transcript; savedLimit: how
-    // many bytes of standard output are kept.
-    constructor(feed, transcript, savedLimit) {
+    // many bytes of standard output are kept; chunks: the Chunks that hold them.
+    constructor(feed, transcript, savedLimit, chunks = new vorla.Chunks()) {
       this.feed = feed;
       this.transcript = transcript;
       this.savedLimit = savedLimit;
       this.editor = null;
       this.typed = [];
       this.reader = null;
-      this.decoders = { 1: new TextDecoder(), 2: new TextDecoder() };
-      this.blocks = [];
-      this.block = new Uint8Array(savedBlockBytes);
-      this.blockUsed = 0;
-      this.savedBytes = 0;
-      this.writtenBytes = 0;
+      this.output = new vorla.OutputBytes(savedLimit, chunks);
+      this.errorText = new vorla.ProgramText();
       // Called once, when standard output first goes beyond what is kept.
       this.onCutShort = null;
       this.cutShortSaid = false;
@@ -56,7 +37,7 @@
 
     // What is typed: a line (or the part of one handed over with Ctrl+D), or null for the end.
     typedLine(text) {
-      if (text !== null) this.transcript.handedOver(shown(text));
+      if (text !== null) this.transcript.handedOver(vorla.shownText(text));
       this.typed.push(text === null ? null : new TextEncoder().encode(text));
       if (this.reader === null) return;
       const reader = this.reader;
@@ -67,7 +48,7 @@
     read(capacity) {
       if (this.typed.length === 0) {
         this.feed.showNow();
-        this.transcript.waitingForAnswer();
+        this.transcript.waitingForAnswer(this.feed.whenBacklogAtMost(0));
         return new Promise((resolve) => (this.reader = { capacity, resolve }));
       }
       const first = this.typed[0];
@@ -77,63 +58,60 @@
       return first.subarray(0, capacity);
     }
 
-    // Takes bytes that the program wrote to a descriptor, valid only during the call. A message
-    // on standard error starts a line of its own on the screen.
+    // Takes bytes that the program wrote to a descriptor, valid only during the call: those of
+    // standard output copied once, and kept, as they are, for the saved chart, the terminal and
+    // the transcript, which decode only what they keep of them. A message on standard error
+    // starts a line of its own on the screen.
     write(descriptor, bytes) {
-      const text = shown(this.decoders[descriptor].decode(bytes, { stream: true }));
       if (descriptor === 1) {
-        this.save(bytes);
-        this.feed.write(text);
-        this.transcript.output(text);
-      } else if (text.length !== 0) {
-        this.feed.startLine();
-        // Each line coloured on its own, so that a line shows in its colour wherever the
-        // terminal's text begins.
-        this.feed.write(text.replace(/[^\n]+/g, (line) => errorColour + line + plainColour));
-        this.transcript.message(text);
-        const lines = text.split("\n").filter((line) => line !== "");
-        if (lines.length !== 0) this.lastMessage = lines[lines.length - 1];
+        for (const span of this.output.append(bytes)) {
+          this.feed.writeOutput(span);
+          this.transcript.output(span);
+        }
+        if (this.cutShort() && !this.cutShortSaid) {
+          this.cutShortSaid = true;
+          if (this.onCutShort) this.onCutShort();
+        }
+      } else {
+        this.writeError(this.errorText.text(bytes));
       }
       if (this.editor !== null) this.editor.outputShown();
-      if (this.feed.backlog() > mostBacklog) return this.feed.whenBacklogAtMost(resumeBacklog);
-      return undefined;
+      if (this.feed.backlog() <= mostBacklog) return undefined;
+      this.feed.leaveOutUnkept();
+      if (this.feed.backlog() <= mostBacklog) return undefined;
+      return this.feed.whenBacklogAtMost(resumeBacklog);
     }
 
-    save(bytes) {
-      this.writtenBytes += bytes.length;
-      let kept = bytes.subarray(0, Math.max(0, this.savedLimit - this.savedBytes));
-      this.savedBytes += kept.length;
-      if (kept.length < bytes.length && !this.cutShortSaid) {
-        this.cutShortSaid = true;
-        if (this.onCutShort) this.onCutShort();
-      }
-      while (kept.length !== 0) {
-        const room = this.block.length - this.blockUsed;
-        const piece = kept.subarray(0, room);
-        this.block.set(piece, this.blockUsed);
-        this.blockUsed += piece.length;
-        kept = kept.subarray(piece.length);
-        if (this.blockUsed === this.block.length) {
-          this.blocks.push(this.block);
-          this.block = new Uint8Array(savedBlockBytes);
-          this.blockUsed = 0;
-        }
-      }
+    writeError(text) {
+      if (text.length === 0) return;
+      this.feed.startLine();
+      // Each line coloured on its own, so that a line shows in its colour wherever the
+      // terminal's text begins.
+      this.feed.write(text.replace(/[^\n]+/g, (line) => errorColour + line + plainColour));
+      this.transcript.message(text);
+      const lines = text.split("\n").filter((line) => line !== "");
+      if (lines.length !== 0) this.lastMessage = lines[lines.length - 1];
+    }
+
+    // How many bytes the program wrote to standard output, and how many of them are kept.
+    get writtenBytes() {
+      return this.output.writtenBytes;
+    }
+
+    get savedBytes() {
+      return this.output.savedBytes;
     }
 
     // Whether standard output went beyond what is kept of it.
     cutShort() {
-      return this.writtenBytes > this.savedBytes;
+      return this.output.writtenBytes > this.output.savedBytes;
     }
 
     // The kept bytes of standard output, as a file's contents.
     chart() {
-      return new Blob([...this.blocks, this.block.subarray(0, this.blockUsed)], {
-        type: "text/plain",
-      });
+      return new Blob(this.output.savedParts(), { type: "text/plain" });
     }
   }
 
   vorla.PageConsole = PageConsole;
-  vorla.shownText = shown;
 })((globalThis.vorla = globalThis.vorla || {}));

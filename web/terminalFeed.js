@@ -15,6 +15,23 @@
   // flood of lines is no slower to read for being shown twice a second.
   const floodInterval = 500;
 
+  // xterm.js 6.0 brings its view (the scroll bar) up to date at every line by which its
+  // scrollback grows, which costs it more than the line itself while it fills its lines for the
+  // first time; its next version leaves that to the next frame while output is synchronized
+  // (DEC mode 2026). Until then the feed does the same for the text it gives while the scrollback
+  // is not full yet: the view is brought up to date once the terminal has taken the text in,
+  // unless it has gone away meanwhile. The function that does so, or null where the terminal is
+  // not made so.
+  function putOffViewSync(terminal) {
+    const view = terminal._core && terminal._core._viewport;
+    if (!view || typeof view._sync !== "function" || Object.hasOwn(view, "_sync")) return null;
+    view._sync = () => {};
+    return (gone) => {
+      delete view._sync;
+      if (!gone) view._sync();
+    };
+  }
+
   class TerminalFeed {
     constructor(terminal) {
       this.terminal = terminal;
@@ -37,24 +54,46 @@
       return this.terminal.rows + this.terminal.options.scrollback;
     }
 
-    // Characters given to the feed that the terminal has not taken in yet.
+    // Characters (and bytes of the program's output) given to the feed that the terminal has not
+    // taken in yet.
     backlog() {
       return this.queued + this.inTerminal;
     }
 
     write(text) {
-      if (text.length === 0) return;
+      if (text.length !== 0) this.add((run) => run.append(text));
+    }
+
+    // A span of the program's output (OutputBytes).
+    writeOutput(span) {
+      if (span.end !== span.start) this.add((run) => run.appendOutput(span));
+    }
+
+    add(append) {
       let run = this.items[this.items.length - 1];
       if (!(run instanceof vorla.TextTail)) {
         run = new vorla.TextTail();
         this.items.push(run);
       }
       const before = run.length;
-      run.append(text);
-      // Text that waits is kept to a bound too.
-      if (run.lineFeeds > 2 * this.keptLines()) run.keepLines(this.keptLines());
+      append(run);
       this.queued += run.length - before;
       this.planPump();
+    }
+
+    // Leaves out of the text that waits the lines that the terminal would not keep, which the
+    // backlog then no longer counts.
+    leaveOutUnkept() {
+      for (let index = this.head; index < this.items.length; ++index) {
+        const run = this.items[index];
+        if (run instanceof vorla.TextTail) this.keepLines(run);
+      }
+    }
+
+    keepLines(run) {
+      const before = run.length;
+      run.keepLines(this.keptLines());
+      this.queued += run.length - before;
     }
 
     // step() runs once the terminal has taken in everything written before it; the text it
@@ -112,17 +151,8 @@
           this.watchView();
           return;
         }
+        if (this.waitsForFlood() || (this.leaveOutBeforeFlood() && this.waitsForFlood())) return;
         const item = this.items[this.head];
-        if (item instanceof vorla.TextTail && this.waiters.length === 0) {
-          const wait = this.floodShown + floodInterval - performance.now();
-          if (wait > 0) {
-            this.waitForFlood(wait);
-            return;
-          }
-        }
-        if (item instanceof vorla.TextTail && item.lineFeeds > this.keptLines()) {
-          this.floodShown = performance.now();
-        }
         this.items[this.head++] = undefined;
         if (this.head === this.items.length) {
           this.items.length = 0;
@@ -132,14 +162,49 @@
           this.head = 0;
         }
         if (item instanceof vorla.TextTail) {
+          this.keepLines(item);
           this.queued -= item.length;
-          item.keepLines(this.keptLines());
+          if (item.cut) this.floodShown = performance.now();
           this.show(item.take());
         } else {
           const text = item();
           if (text) this.show(text);
         }
       }
+    }
+
+    // Whether the text to show next waits for the next time a flood of lines is shown.
+    waitsForFlood() {
+      if (!(this.items[this.head] instanceof vorla.TextTail) || this.waiters.length !== 0) {
+        return false;
+      }
+      const wait = this.floodShown + floodInterval - performance.now();
+      if (wait <= 0) return false;
+      this.waitForFlood(wait);
+      return true;
+    }
+
+    // When the text written last alone has more line feeds than the terminal keeps, nothing of
+    // what waits before it would be left in the terminal: it is left out, and the steps among it
+    // run at once. What they note of the terminal (where an echo begins) would have left it too.
+    // Whether anything was left out.
+    leaveOutBeforeFlood() {
+      const last = this.items.length - 1;
+      const run = this.items[last];
+      if (last === this.head || !(run instanceof vorla.TextTail)) return false;
+      this.keepLines(run);
+      if (!run.cut) return false;
+      for (; this.head < last; ++this.head) {
+        const item = this.items[this.head];
+        this.items[this.head] = undefined;
+        if (item instanceof vorla.TextTail) {
+          this.queued -= item.length;
+          item.clear();
+        } else {
+          item();
+        }
+      }
+      return true;
     }
 
     waitForFlood(wait) {
@@ -160,7 +225,10 @@
 
     show(text) {
       this.inTerminal += text.length;
+      const buffer = this.terminal.buffer.active;
+      const syncView = buffer.length < this.keptLines() ? putOffViewSync(this.terminal) : null;
       this.terminal.write(text, () => {
+        if (syncView !== null) syncView(this.disposed);
         this.inTerminal -= text.length;
         this.waiters = this.waiters.filter((waiter) => {
           if (this.backlog() > waiter.length) return true;

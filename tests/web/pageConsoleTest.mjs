@@ -9,10 +9,11 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 const require = createRequire(join(process.env.VORLA_PAGE, "/"));
+require("./programText.js");
 require("./textTail.js");
 require("./terminalFeed.js");
 require("./pageConsole.js");
-const { PageConsole, TerminalFeed, TextTail } = globalThis.vorla;
+const { Chunks, OutputBytes, PageConsole, TerminalFeed, TextTail } = globalThis.vorla;
 
 // Takes each text at once and says it has shown it a moment later; its cursor is where the text
 // would leave it, escape sequences aside. Its view is at the bottom unless scrolled back.
@@ -44,8 +45,8 @@ class RecordingTranscript {
     this.said = [];
   }
 
-  output(text) {
-    this.said.push(["output", text]);
+  output({ chunk, start, end }) {
+    this.said.push(["output", new TextDecoder().decode(chunk.bytes.subarray(start, end))]);
   }
 
   message(text) {
@@ -75,6 +76,7 @@ function consoleOnTerminal(savedLimit = 1 << 20) {
 async function shownAndSaved({ terminal, feed, console }) {
   await feed.whenBacklogAtMost(0);
   await new Promise((resolve) => setImmediate(resolve));
+  assert.equal(feed.backlog(), 0);
   return { shown: terminal.text, saved: Buffer.from(await console.chart().arrayBuffer()) };
 }
 
@@ -155,6 +157,26 @@ describe("what the program writes", () => {
     assert.deepEqual(result.saved, Buffer.from(lines(1, 100)));
   });
 
+  test("before text that alone has more lines than the terminal keeps, the terminal is given " +
+       "nothing, and steps among it run without waiting for it", async () => {
+    const run = consoleOnTerminal();
+    run.terminal.scrolledBack = true;
+    run.feed.write("before\n");
+    let ran = false;
+    run.feed.then(() => {
+      ran = true;
+      return "step\n";
+    });
+    run.feed.write("after\n");
+    run.feed.startLine();
+    for (let line = 1; line <= 100; ++line) run.console.write(1, bytes(`${line}\n`));
+    run.terminal.scrolledBack = false;
+    await shownAndSaved(run);
+    assert.ok(ran);
+    assert.deepEqual(run.terminal.writes, [Array.from({ length: 10 }, (_, at) =>
+      `${91 + at}\n`).join("")]);
+  });
+
   test("what is said on standard output and standard error goes to the transcript too", () => {
     const run = consoleOnTerminal();
     run.console.write(1, bytes("What is the high range?\n"));
@@ -165,7 +187,9 @@ describe("what the program writes", () => {
 });
 
 describe("the text kept of what waits", () => {
-  // Pieces appended, the line feeds kept, and the text then kept.
+  // Pieces appended, strings as they are and bytes as the program's output, the line feeds kept,
+  // and the text then kept.
+  const output = (text) => new Uint8Array(Buffer.from(text, "latin1"));
   const cases = [
     { name: "fewer line feeds than kept: all of it", pieces: ["a\nb", "\nc"], keep: 5,
       kept: "a\nb\nc", cut: false },
@@ -177,18 +201,98 @@ describe("the text kept of what waits", () => {
       pieces: ["x".repeat(70000), "y".repeat(70000), "\nz\n"], keep: 1, kept: "z\n", cut: true },
     { name: "a piece whose last line feed goes keeps what follows it",
       pieces: ["a".repeat(70000) + "\nb", "c\nd"], keep: 1, kept: "bc\nd", cut: true },
+    { name: "the program's bytes and strings, in order, a line split between them",
+      pieces: [output("1\n2"), "\n3", output("3\n4\n")], keep: 2, kept: "33\n4\n", cut: true },
+    { name: "output in chunks: more than a chunk holds, its line feed in the next",
+      pieces: [output("x".repeat(1 << 20)), output("y".repeat(100) + "\nz\n"), output("w")],
+      keep: 1, kept: "z\nw", cut: true },
+    { name: "a character split between two chunks shows whole",
+      pieces: [output("x".repeat((1 << 20) - 1) + "\xc3\x9f\n")], keep: 5,
+      kept: "x".repeat((1 << 20) - 1) + "\u00df\n", cut: false },
+    { name: "control characters of the output show as ^X, C1 controls as the replacement " +
+            "character, bytes that are no UTF-8 as the replacement character",
+      pieces: [output("a\x01\x1b[2J\x7f\tb\n\xc2\x85\xff\n")], keep: 5,
+      kept: "a^A^[[2J^?\tb\n\ufffd\ufffd\n", cut: false },
   ];
   for (const { name, pieces, keep, kept, cut } of cases) {
     test(name, () => {
       const tail = new TextTail();
-      pieces.forEach((piece) => tail.append(piece));
+      const written = new OutputBytes(0);
+      for (const piece of pieces) {
+        if (typeof piece === "string") tail.append(piece);
+        else written.append(piece).forEach((span) => tail.appendOutput(span));
+      }
       tail.keepLines(keep);
       assert.equal(tail.cut, cut);
-      assert.equal(tail.lineFeeds, Math.min(keep, pieces.join("").split("\n").length - 1));
-      assert.equal(tail.length, kept.length);
       assert.equal(tail.take(), kept);
+      assert.equal(tail.length, 0);
+      assert.equal(tail.take(), "");
     });
   }
+
+});
+
+describe("the program's output in whole characters", () => {
+  // However the bytes are split between writes, the pieces passed on, each decoded on its own,
+  // read as the whole stream does: valid characters of two, three and four bytes, and bytes that
+  // are no UTF-8 (a continuation alone, a sequence cut short, an overlong form, a surrogate, bytes
+  // that begin nothing), each as the replacement character where it stands.
+  const streams = [
+    { name: "characters of one to four bytes", stream: "a\xc3\x9fb\xe2\x82\xac\xf0\x9f\x98\x80\n" },
+    { name: "a continuation alone, sequences cut short",
+      stream: "\x80\xc3a\xe2\x82\n\xf0\x9f\x98z" },
+    { name: "overlong forms, a surrogate, bytes that begin nothing, the end of a character last",
+      stream: "\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80\xf5\xc0\xff\xc3" },
+    { name: "a sequence last that can no longer become a character", stream: "z\xf0\x8f" },
+  ];
+  // The spans handed on after each write, decoded on their own.
+  const decoded = (spans) => new TextDecoder().decode(Buffer.concat(
+    spans.map(({ chunk, start, end }) => chunk.bytes.subarray(start, end))));
+  for (const { name, stream } of streams) {
+    test(name, () => {
+      const bytes = new Uint8Array(Buffer.from(stream, "latin1"));
+      const whole = new TextDecoder().decode(bytes, { stream: true });
+      for (let first = 0; first <= bytes.length; ++first) {
+        for (let second = first; second <= bytes.length; ++second) {
+          const output = new OutputBytes(bytes.length);
+          const pieces = [bytes.subarray(0, first), bytes.subarray(first, second),
+                          bytes.subarray(second)].map((piece) => decoded(output.append(piece)));
+          assert.equal(pieces.join(""), whole, `split at ${first} and ${second}`);
+        }
+      }
+    });
+  }
+
+  test("a character split where a chunk ends shows whole", () => {
+    const output = new OutputBytes(0);
+    const before = "x".repeat((1 << 20) - 1);
+    assert.equal(decoded(output.append(Buffer.from(before + "\xc3", "latin1"))), before);
+    assert.equal(decoded(output.append(Buffer.from("\x9f\n", "latin1"))), "\u00df\n");
+  });
+});
+
+describe("the chunks that hold the program's output", () => {
+  test("beyond the saved chart, a chunk is written anew only once no tail keeps text in it, " +
+       "and what a tail keeps stays as written", () => {
+    let made = 0;
+    const chunks = new Chunks((size) => (++made, new Uint8Array(size)));
+    const output = new OutputBytes(3 << 20, chunks);
+    const tail = new TextTail();
+    const line = (number) => `${String(number).padStart(1000, "0")}\n`;
+    for (let number = 0; number < 20000; ++number) {
+      output.append(bytes(line(number))).forEach((span) => tail.appendOutput(span));
+      if (number % 500 === 0) tail.keepLines(2000);
+    }
+    tail.keepLines(2000);
+    assert.equal(tail.take(), Array.from({ length: 2000 }, (_, at) => line(18000 + at)).join(""));
+    // 20 MB written: 3 chunks saved, the three that the tail's last lines are in, the chunk being
+    // written, and one that the output holds until the next write.
+    assert.ok(made <= 8, `${made} chunks made`);
+    assert.equal(output.savedBytes, 3 << 20);
+    assert.deepEqual(Buffer.concat(output.savedParts()),
+                     Buffer.from(Array.from({ length: 20000 }, (_, at) => line(at)).join("")
+                       .slice(0, 3 << 20)));
+  });
 });
 
 describe("what is typed", () => {

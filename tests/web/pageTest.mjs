@@ -459,15 +459,29 @@ describe("a screen reader", () => {
   });
 });
 
-// A chart line's value, or NaN for another line.
-const chartValue = (line) => Number((/^(\d+)feet = /.exec(line) || [])[1]);
+// A chart line's value, or NaN for another line. Beyond seven digits the chart rounds it
+// (1.992883e+07feet = ...), and lines one after the other may read the same.
+const chartValue = (line) => Number((/^([\d.e+]+)feet = /.exec(line) || [])[1]);
 
-// That the lines are chart lines one after the other, with no line left out between them.
-function assertConsecutive(lines) {
-  const values = lines.map(chartValue).filter((value) => !Number.isNaN(value));
-  assert.ok(values.length > 0.9 * lines.length, `${values.length} chart lines of ${lines.length}`);
-  const gap = values.findIndex((value, index) => index > 0 && value !== values[index - 1] + 1);
-  assert.equal(gap, -1, `after ${values[gap - 1]} comes ${values[gap]}`);
+// That the lines are chart lines one after the other, each as the native program writes it, with
+// no line left out between them.
+async function assertConsecutive(lines) {
+  const first = lines.findIndex((line) => !Number.isNaN(chartValue(line)));
+  const last = lines.findLastIndex((line) => !Number.isNaN(chartValue(line)));
+  const chart = lines.slice(first, last + 1);
+  assert.ok(first !== -1 && chart.length > 0.9 * lines.length,
+            `${chart.length} chart lines of ${lines.length}`);
+  // The native chart around them, with room for the rounding of their values.
+  const low = Math.max(1, Math.floor(chartValue(chart[0]) * (1 - 1e-6)) - 1);
+  const high = Math.ceil(chartValue(chart[chart.length - 1]) * (1 + 1e-6)) + 1;
+  assert.ok(high - low < 2 * lines.length, `from ${chart[0]} to ${chart[chart.length - 1]} ` +
+                                           `in ${lines.length} lines`);
+  const native = (await runNative(Buffer.from(`feet\n${low}\n${high}\nok\n`))).output
+    .toString().split("\n");
+  const at = native.findIndex((line, index) => line === chart[0] &&
+    chart.every((shown, offset) => native[index + offset] === shown));
+  assert.notEqual(at, -1, `the lines from ${JSON.stringify(chart[0])} to ` +
+                          `${JSON.stringify(chart[chart.length - 1])} are not the native chart's`);
 }
 
 describe("scrolling back", () => {
@@ -525,11 +539,11 @@ describe("scrolling back", () => {
     assert.ok(held.viewport < held.base);
     assert.ok(await written() > before.written, "the chart stopped");
     // Nothing between the kept lines is left out.
-    assertConsecutive(held.lines);
+    await assertConsecutive(held.lines);
     await press(page, "Control+End");
     await page.waitForFunction((seen) => document.querySelector(".xterm-rows").innerText !== seen,
                                {}, before.view.join("\n"));
-    assertConsecutive((await terminalLines(page)).lines);
+    await assertConsecutive((await terminalLines(page)).lines);
     await press(page, "Control+KeyC");
     await waitForTitle(page, inactive);
     assert.deepEqual(errors, []);
@@ -597,6 +611,8 @@ describe("where the page comes from", () => {
         await waitForTitle(page, inactive);
         const native = await runNative(Buffer.from("feet\n1\n3\nok\n"));
         assertSameBytes(await savedChart(page), native.output);
+        // The helper that makes memory ready for the output starts here too.
+        await page.waitForFunction(() => vorla.page.memory.madeAhead > 0);
         assert.ok(requests.length > 0);
         assert.deepEqual(requests.filter((address) => !own(address, place)), []);
         assert.deepEqual(errors, []);
