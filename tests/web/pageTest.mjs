@@ -555,7 +555,14 @@ test("a chart of two million lines: the terminal keeps the lines a terminal woul
      "chart the first 64 MiB", async () => {
   const { page, context, errors } = await openPage(browser);
   const answers = "feet\n1\n2000000\nok\n";
-  await typeText(page, answers);
+  // The closing word is typed once its prompt shows, so that its echo has one place, after the
+  // prompt, wherever the browser hands on the keys.
+  await typeText(page, "feet\n1\n2000000\n");
+  await page.waitForFunction((prompt) => {
+    const buffer = vorla.page.current.terminal.buffer.active;
+    return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true) === prompt;
+  }, { timeout: 60000 }, closingPrompt);
+  await typeText(page, "ok\n");
   await waitForTitle(page, inactive);
   assert.match(await statusText(page), /longer than 64 MiB: Save chart keeps its first 64 MiB/);
   const native = await runNative(Buffer.from(answers));
@@ -563,7 +570,7 @@ test("a chart of two million lines: the terminal keeps the lines a terminal woul
   assertSameBytes(await savedChart(page), native.output.subarray(0, 64 * 1024 * 1024));
   // The terminal keeps what a terminal keeps after the same bytes: the last lines, each whole.
   const { lines } = await terminalLines(page);
-  const expected = native.output.toString().split("\n").slice(-lines.length);
+  const expected = (native.output.toString() + "ok\n").split("\n").slice(-lines.length);
   assert.deepEqual(lines.map((line) => line.trimEnd()), expected.map((line) => line.trimEnd()));
   await press(page, "Control+Home");
   assert.equal((await screenLines(page))[0], expected[0]);
