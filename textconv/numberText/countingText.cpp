@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/binary/integerPowersOfTen.hpp"
 #include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/exact/exactDigits.hpp"
@@ -96,8 +96,7 @@ char* CountingText::writeAfresh(double value, char* out) {
 void CountingText::startFrom(double value) {
   next_ = value + 1;
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  binadeEnd_ =
-      std::bit_cast<double>((bits & ~doubleEncoding::fractionMask) + doubleEncoding::leadingBit);
+  binadeEnd_ = std::bit_cast<double>((bits & ~binary64::fractionMask) + binary64::leadingBit);
 }
 
 void CountingText::keepText(const char* text, int length) {

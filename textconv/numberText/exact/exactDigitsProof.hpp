@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/rules/decimalExponent.hpp"
 #include "textconv/numberText/rules/notation.hpp"
 #include "textconv/numberText/rules/roundingHalves.hpp"
@@ -86,13 +86,13 @@ constexpr bool mantissasBelowTheirBound() {
   // 2^(e2+1) / 10^estimate, stepped from e2 = 0 either way; a relative error of a few units of
   // 2^-53 a step leaves it far inside the bound's spare 0.007.
   double ratio = 2;
-  for (int e2 = 1; e2 <= doubleEncoding::highestExponent; ++e2) {
+  for (int e2 = 1; e2 <= binary64::highestExponent; ++e2) {
     ratio *= 2;
     if (estimateDecimalExponent(e2) != estimateDecimalExponent(e2 - 1)) ratio /= 10;
     if (!(ratio < bound)) return false;
   }
   ratio = 2;
-  for (int e2 = -1; e2 >= doubleEncoding::lowestExponent; --e2) {
+  for (int e2 = -1; e2 >= binary64::lowestExponent; --e2) {
     ratio /= 2;
     if (estimateDecimalExponent(e2) != estimateDecimalExponent(e2 + 1)) ratio *= 10;
     if (!(ratio < bound)) return false;
@@ -103,8 +103,8 @@ static_assert(mantissasBelowTheirBound());
 
 // (b): the roundings under M: with rounded powers, 10^n for n up to the largest |estimate|,
 // and two more; with exact powers, the two.
-inline constexpr int largestScalingPower = -estimateDecimalExponent(doubleEncoding::lowestExponent);
-static_assert(largestScalingPower >= estimateDecimalExponent(doubleEncoding::highestExponent));
+inline constexpr int largestScalingPower = -estimateDecimalExponent(binary64::lowestExponent);
+static_assert(largestScalingPower >= estimateDecimalExponent(binary64::highestExponent));
 inline constexpr std::int64_t roundingsWithRoundedPowers = largestScalingPower + 1;
 inline constexpr std::int64_t roundingsWithExactPowers = 2;
 // g(j) = ju / (1 - ju) < (j + 1/1000) u, for j below 2^54.
