@@ -27,13 +27,15 @@ constexpr std::uint32_t stepsBeforeAfresh = 1 << 23;
 
 // Below 2^53 the decimal exponent is at most 15, so the scaling algorithm's powers are exact,
 // and in exponent notation the rounding index is the precision.
-static_assert(15 <= exactDigitsProof::largestExactPower);
+static_assert(15 <= exactDigitsProof::largestExactPower,
+              "below 2^53 every power of ten the scaling algorithm takes is exact");
 // The drift of the stepped Y, below one unit of 2^-64 a step, must stay within what the margin
 // of exact powers leaves spare (in thousandths of a unit per 10^k, k = the precision).
 static_assert(std::int64_t{stepsBeforeAfresh} * exactDigitsProof::perMille <
-              exactDigitsProof::spareMargin(exactDigitsProof::marginWithExactPowers,
-                                            exactDigitsProof::roundingsWithExactPowers) *
-                  static_cast<std::int64_t>(integerPowersOfTen[notation::precision]));
+                  exactDigitsProof::spareMargin(exactDigitsProof::marginWithExactPowers,
+                                                exactDigitsProof::roundingsWithExactPowers) *
+                      static_cast<std::int64_t>(integerPowersOfTen[notation::precision]),
+              "the drift of the stepped rounded value stays within the spare margin");
 
 }  // namespace
 
