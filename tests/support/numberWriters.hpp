@@ -70,37 +70,43 @@ inline NumberWriter numberWriter(std::string_view name) {
   return {std::string(name), nullptr};
 }
 
-// The values written in order by writer, each beside the definition's text; a failure names
-// the writer and the first value whose text differs.
-inline ::testing::AssertionResult writesAsDefined(NumberWriter& writer,
-                                                  std::span<const double> values) {
+// The values written in order by each writer, each beside the definition's text, worked out
+// once a value; a failure names each writer that differs, and the first value whose text does.
+inline ::testing::AssertionResult writeAsDefined(std::span<NumberWriter> writers,
+                                                 std::span<const double> values) {
+  std::vector<std::string> differences(writers.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
-    char written[realTextRoom];
     char defined[realTextRoom];
-    const std::string_view text(written, writer.write(values[i], written));
     const std::string_view definition(defined, formatRealByScaling(values[i], defined));
-    if (text != definition) {
+    for (std::size_t w = 0; w < writers.size(); ++w) {
+      if (!differences[w].empty()) continue;
+      char written[realTextRoom];
+      const std::string_view text(written, writers[w].write(values[i], written));
+      if (text == definition) continue;
       char shown[64];
       std::snprintf(shown, sizeof shown, "%a (%.17g)", values[i], values[i]);
-      return ::testing::AssertionFailure() << writer.name << " at value " << i << ", " << shown
-                                           << ": " << text << " instead of " << definition;
+      differences[w].append(writers[w].name).append(" at value ").append(std::to_string(i));
+      differences[w].append(", ").append(shown).append(": ").append(text);
+      differences[w].append(" instead of ").append(definition);
     }
   }
-  return ::testing::AssertionSuccess();
+  std::string failures;
+  for (const std::string& difference : differences) {
+    if (!difference.empty()) failures.append(difference).append("\n");
+  }
+  if (failures.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << failures;
 }
 
-// The same for every writer, each fresh, over the same values.
+inline ::testing::AssertionResult writesAsDefined(NumberWriter& writer,
+                                                  std::span<const double> values) {
+  return writeAsDefined({&writer, 1}, values);
+}
+
+// Every writer, each fresh, over the same values.
 inline ::testing::AssertionResult allWriteAsDefined(std::span<const double> values) {
-  ::testing::AssertionResult result = ::testing::AssertionSuccess();
-  bool failed = false;
-  for (NumberWriter& writer : numberWriters()) {
-    if (auto one = writesAsDefined(writer, values); !one) {
-      if (!failed) result = ::testing::AssertionFailure();
-      failed = true;
-      result << one.message() << "\n";
-    }
-  }
-  return result;
+  std::vector<NumberWriter> writers = numberWriters();
+  return writeAsDefined(writers, values);
 }
 
 }  // namespace vorla::testSupport
