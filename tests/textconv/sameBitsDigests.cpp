@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/sameBitsRuns.hpp"
+#include "support/x87Oracle.hpp"
 
 namespace {
 
@@ -17,11 +18,11 @@ using vorla::testSupport::sameBitsChunks;
 using vorla::testSupport::SameBitsRun;
 using vorla::testSupport::sameBitsRuns;
 
-void printDigests() {
+[[maybe_unused]] void printDigests() {
   std::printf(
-      "// The digests of the same-bits test's chunks (support/sameBitsRuns.hpp), as the x87 "
-      "unit's\n"
-      "// results give them. Printed by sameBitsDigests; not edited by hand.\n"
+      "// The digests of the same-bits test's chunks (support/sameBitsRuns.hpp), of the program's\n"
+      "// results on x86, where X87AgreementTest finds them the x87 unit's. Printed by\n"
+      "// sameBitsDigests; not edited by hand.\n"
       "#pragma once\n\n#include <cstdint>\n\nnamespace vorla::testSupport {\n");
   for (const SameBitsRun& run : sameBitsRuns) {
     std::printf("\ninline constexpr std::uint64_t %sDigests[] = {", run.name);
@@ -58,8 +59,15 @@ int printCases(const char* name, const char* chunkText) {
 
 int main(int argc, char** argv) {
   if (argc == 1) {
+#ifdef VORLA_HAVE_X87_ORACLE
     printDigests();
     return 0;
+#else
+    // The digests are those of the x87 unit's results: taken where the x87 agreement tests
+    // check this machine's against the unit's.
+    std::fprintf(stderr, "sameBitsDigests: the digests are printed where the x87 unit is\n");
+    return 1;
+#endif
   }
   if (argc == 4 && std::strcmp(argv[1], "--cases") == 0) return printCases(argv[2], argv[3]);
   std::fprintf(stderr, "usage: sameBitsDigests [--cases RUN CHUNK]\n");

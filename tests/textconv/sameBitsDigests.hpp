@@ -1,5 +1,6 @@
-// The digests of the same-bits test's chunks (support/sameBitsRuns.hpp), as the x87 unit's
-// results give them. Printed by sameBitsDigests; not edited by hand.
+// The digests of the same-bits test's chunks (support/sameBitsRuns.hpp), of the program's
+// results on x86, where X87AgreementTest finds them the x87 unit's. Printed by
+// sameBitsDigests; not edited by hand.
 #pragma once
 
 #include <cstdint>
