@@ -12,7 +12,8 @@ What is checked, in a page's code spans (`...`), word by word:
   end of some path of the tree, or is made from one (`vorla.1` from `doc/vorla.1.in`);
 - a name of code: a word that is camelCase or CamelCase (`formatReal`, `CountingText`), in
   capitals with an underscore (`VORLA_TEST_TIMEOUT`), qualified (`std::bit_cast`) or called
-  (`snprintf(...)`) is a whole word of some file of the tree outside the pages.
+  (`snprintf(...)`), or a variable that cmake's command line sets (`-DVORLA_WINDOW=ON`), is a
+  whole word of some file of the tree outside the pages.
 Paths of the tree written out of code spans, and the targets of the pages' links, are checked
 too. Options, placeholders (`<dir>`, `*`), absolute paths and the build's own directories
 (`build/`, `build-web/`) are not in the tree and are left alone, and so are plain words, which
@@ -52,6 +53,8 @@ CODE_NAME = re.compile(
     r"|_?[A-Z][A-Z0-9]*_[A-Z0-9_]+")  # MACRO_CASE
 QUALIFIED = re.compile(rf"{IDENTIFIER}(?:::{IDENTIFIER})+")
 CALLED = re.compile(rf"({IDENTIFIER}(?:::{IDENTIFIER})*)\(.*")
+# A variable of the build set on cmake's command line: -DVORLA_WINDOW=ON.
+CMAKE_SETTING = re.compile(rf"-D({IDENTIFIER})=.*")
 CODE_SPAN = re.compile(r"`([^`]+)`")
 LINK = re.compile(r"\]\(([^)\s]+)\)")
 # The punctuation around a word in a span of several: quotes, brackets, a sentence's marks.
@@ -114,6 +117,9 @@ class Tree:
 
 def missing(word, tree, in_a_span):
     """Why the word names nothing in the tree, or None where it does or is not checked."""
+    setting = CMAKE_SETTING.fullmatch(word)
+    if setting and in_a_span:
+        word = setting.group(1)
     if word in NOT_IN_THE_TREE or not word or word.startswith(("-", "/", "~")):
         return None
     if any(mark in word for mark in "<>*=") or "..." in word or "://" in word:
