@@ -14,13 +14,13 @@ import {
   waitForTitle,
 } from "./pageDriver.mjs";
 
-const questions = "This program will create an easy to read conversion chart \n" +
-  "from any type of unit to Vorla-units.\nWhat kind of unit would you like to convert?\n";
-const closingPrompt = "Press any key followed by [Enter] to exit";
-// The worked example (tests/support/workedExample.json): its answers before the closing word
-// and the closing word, and its lines as the terminal shows them, each answer echoed.
+// The worked example (tests/support/workedExample.json): its first questions and its closing
+// prompt, its answers before the closing word and the closing word, and its lines as the
+// terminal shows them, each answer echoed.
 const { steps } = JSON.parse(
   readFileSync(new URL("../support/workedExample.json", import.meta.url), "utf8"));
+const questions = steps[0].shown;
+const closingPrompt = steps.at(-1).shown.split("\n").at(-1);
 const exampleAnswers = steps.slice(0, -1).map((step) => step.typed).join("");
 const exampleClosingWord = steps.at(-1).typed;
 const workedExample = steps.map((step) => step.shown + step.typed).join("").split("\n")
