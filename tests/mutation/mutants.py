@@ -49,7 +49,7 @@ CHART = "dialogue/chartLines.cpp"
 WORD_BUFFER = "dialogue/wordBuffer.hpp"
 MAIN = "dialogue/main.cpp"
 CLOSING = "dialogue/closingLine.hpp"
-MESSAGE = "dialogue/problemMessage.cpp"
+QUOTED = "textconv/console/quotedBytes.hpp"
 STATUS = "dialogue/exitStatus.hpp"
 
 MUTANTS = [
@@ -677,15 +677,15 @@ MUTANTS = [
     ("a read error not trouble", STATUS,
      "  if (result.problem == AnswerProblem::readError) return trouble;\n", ""),
 
-    # The messages.
-    ("a quote in an answer not escaped", MESSAGE,
+    # What a person typed or passed, quoted in a message.
+    ("a quote in an answer not escaped", QUOTED,
      "if (character.value == '\\\\' || character.value == '\\'') text += '\\\\';",
      "if (character.value == '\\\\') text += '\\\\';"),
-    ("C1 controls shown as they are", MESSAGE,
+    ("C1 controls shown as they are", QUOTED,
      "character < 0x20 || (character >= 0x7F && character < 0xA0)",
      "character < 0x20 || character == 0x7F"),
-    ("a character that the cut split shown escaped", MESSAGE,
-     "      if (answer.cut && character.startsSequence && at + character.length == answer.size) break;\n",
+    ("a character that the cut split shown escaped", QUOTED,
+     "      if (cut && character.startsSequence && at + character.length == bytes.size()) break;\n",
      ""),
     ("an overlong form shown as a character", UTF8,
      "continuesSequence(start, character.length, byteAt(character.length))",
