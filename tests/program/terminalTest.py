@@ -250,15 +250,14 @@ class TerminalTest(unittest.TestCase):
             for errors_on_terminal in (True, False):
                 with self.subTest(case, errors_on_terminal=errors_on_terminal):
                     t = self.console(errors_on_terminal=errors_on_terminal)
-                    t.prompt(INTRO + UNIT_PROMPT)
+                    t.screen.expect(INTRO + UNIT_PROMPT)
                     if case == "pasted":
                         os.write(t.keyboard, b"feet\n1\n3\nok\n")
                     else:
-                        t.type(b"feet\n")
-                        t.prompt(low_prompt(b"feet"))
-                        t.type(b"1\n")
-                        t.prompt(HIGH_PROMPT)
-                        t.type(b"20000\n")
+                        for answer, question in ((b"feet\n", low_prompt(b"feet")),
+                                                 (b"1\n", HIGH_PROMPT), (b"20000\n", b"")):
+                            t.type(answer)
+                            t.screen.expect(question)
                         # The chart waits for the screen to take its lines, so it is still
                         # running when the word's line comes.
                         t.screen.expect(b"1feet = 5555.55Vorla-feet!\n")
