@@ -190,11 +190,13 @@ class TerminalTest(unittest.TestCase):
         for prompt, answers, rest, status, message in cases:
             for errors_on_terminal in (True, False):
                 with self.subTest(prompt=prompt, errors_on_terminal=errors_on_terminal):
+                    # Each prompt shown before the next keys (that the program then waits
+                    # for them is the first test's).
                     t = self.console(errors_on_terminal=errors_on_terminal)
-                    t.prompt(INTRO + UNIT_PROMPT)
+                    t.screen.expect(INTRO + UNIT_PROMPT)
                     for answer, shown in answers:
                         t.type(answer)
-                        t.prompt(shown)
+                        t.screen.expect(shown)
                     t.type(t.end_of_file, echo=b"")
                     if errors_on_terminal:
                         t.screen.expect(rest + b"\n" + message)
@@ -288,11 +290,11 @@ class TerminalTest(unittest.TestCase):
         for name, answers, rest, message, status in cases:
             with self.subTest(name):
                 t = self.console(errors_on_terminal=True)
-                t.prompt(INTRO + UNIT_PROMPT)
+                t.screen.expect(INTRO + UNIT_PROMPT)
                 for answer, shown in answers:
                     t.type(answer)
                     if shown is not None:
-                        t.prompt(shown)
+                        t.screen.expect(shown)
                 if answers[-1][0] == b"ok":
                     # Ctrl-D ends the line as it stands, then the input.
                     t.type(t.end_of_file + t.end_of_file, echo=b"")
