@@ -12,6 +12,32 @@ constexpr bool slashQuestionAsksForHelp = true;
 constexpr bool slashQuestionAsksForHelp = false;
 #endif
 
+// The long options, each answered by its whole name after -- or by any start of it that no
+// other option shares, as getopt_long takes them.
+struct LongOption {
+  std::string_view name;
+  CommandLine::Request request;
+};
+constexpr LongOption longOptions[] = {{"help", CommandLine::Request::help},
+                                      {"version", CommandLine::Request::version}};
+
+// What a long option asks for; refused for anything else: an unknown name, a start that two
+// options share, or one with a value (--help=x), which neither option takes.
+CommandLine::Request longOptionRequest(std::string_view argument) {
+  if (!argument.starts_with("--") || argument.size() == 2) return CommandLine::Request::refused;
+  const std::string_view name = argument.substr(2);
+  CommandLine::Request found = CommandLine::Request::refused;
+  int starts = 0;
+  for (const LongOption& option : longOptions) {
+    if (option.name == name) return option.request;
+    if (option.name.starts_with(name)) {
+      found = option.request;
+      ++starts;
+    }
+  }
+  return starts == 1 ? found : CommandLine::Request::refused;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(std::span<const char* const> arguments) {
@@ -21,8 +47,14 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
   if (first == "--help" || (slashQuestionAsksForHelp && first == "/?")) {
     return {CommandLine::Request::help, {}};
   }
-  if (first == "--version") return {CommandLine::Request::version, {}};
-  return {CommandLine::Request::refused, first};
+  // -- ends the options; the program takes no operand, so the first argument after it is
+  // refused as any other is.
+  if (first == "--") {
+    if (arguments.size() == 1) return {};
+    return {CommandLine::Request::refused, arguments[1]};
+  }
+  const CommandLine::Request request = longOptionRequest(first);
+  return {request, request == CommandLine::Request::refused ? first : std::string_view()};
 }
 
 std::span<const char* const> argumentsOf(int argc, char** argv) {

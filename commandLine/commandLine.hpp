@@ -1,6 +1,8 @@
 // What the command line asks of vorla and of vorla-window: the program's own work, which takes
 // no arguments, or one of the two options every program of this kind answers. Each program has
-// its own texts for them.
+// its own texts for them. Options are read as getopt_long reads them: a long option may be
+// shortened to any start of its name that no other option shares (--vers, --he), and -- ends
+// the options.
 #pragma once
 
 #include <span>

@@ -68,8 +68,10 @@ DialogueResult runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
 
   out.write("Press any key followed by [Enter] to exit");
   const std::size_t readsBefore = in.sourceReads();
+  const std::size_t waitingBefore = in.waitingReads();
   readWord(in, ok);
   result.closingLineRead = in.sourceReads() != readsBefore && in.lastReadEndedLine();
+  result.closingReadWaited = in.waitingReads() != waitingBefore;
   // The input may end here, the chart being written; it may not fail.
   if (in.readError() != 0) noteProblem(result, in, Answer::closingWord);
   return result;

@@ -29,8 +29,12 @@ struct DialogueResult {
   AnswerStart text;              // that answer as read, for notANumber and tooManyDigits
   int readError = 0;             // the errno value, for readError
   // The closing word's read took in a line that ended in a line feed: on a terminal, a line
-  // typed after the closing prompt, whose Enter left the cursor at the start of a line.
+  // whose Enter left the cursor at the start of a line.
   bool closingLineRead = false;
+  // The closing word's read waited for input: on a terminal, what it took was typed after the
+  // closing prompt showed, not typed ahead (pasted with the other answers, or typed while the
+  // chart ran), whose Enter showed before the prompt and so left the prompt's line open.
+  bool closingReadWaited = false;
 };
 
 DialogueResult runChartDialogue(ConsoleInput& consoleInput, ConsoleOutput& consoleOutput);

@@ -64,6 +64,7 @@ int run(int argc, char** argv) {
       .outputIsTerminal = streams.isTerminal(StandardStream::output),
       .errorIsTerminal = streams.isTerminal(StandardStream::error),
       .closingLineRead = result.closingLineRead,
+      .closingReadWaited = result.closingReadWaited,
   });
   std::string message = lineLeftOpen ? "\n" : "";
   message += vorla::problemMessage(result);

@@ -35,7 +35,13 @@ std::string_view helpText() {
          "  2  trouble, on standard error:\n"
          "       vorla: read error: REASON         the input could not be read\n"
          "       vorla: write error: REASON        the output could not be written\n"
-         "       vorla: unexpected argument 'ARG'  an argument was refused\n";
+         "       vorla: unexpected argument 'ARG'  an argument was refused\n"
+         "\n"
+#ifdef _WIN32
+         "The manual tells more: vorla.html, which the installer puts beside vorla.exe.\n";
+#else
+         "The manual tells more: man vorla\n";
+#endif
 }
 
 }  // namespace vorla

@@ -20,7 +20,9 @@ std::string_view helpText() {
          "  1  vorla could not be started, or the display could not be opened or was\n"
          "     lost\n"
          "  2  an argument was refused, GTK could not take its options, or the help or\n"
-         "     the version could not be written\n";
+         "     the version could not be written\n"
+         "\n"
+         "The manual tells more: man vorla-window\n";
 }
 
 }  // namespace vorla::window

@@ -49,12 +49,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"--help", "feet"}, Request::help, ""},
                       ArgumentsCase{{"feet", "--help"}, Request::refused, "feet"},
                       ArgumentsCase{{"feet", "1", "3"}, Request::refused, "feet"},
-                      ArgumentsCase{{"--hel"}, Request::refused, "--hel"},
                       ArgumentsCase{{"-h"}, Request::refused, "-h"},
-                      ArgumentsCase{{"--"}, Request::refused, "--"},
                       ArgumentsCase{{""}, Request::refused, ""}, slashQuestion,
                       ArgumentsCase{{"/h"}, Request::refused, "/h"},
                       ArgumentsCase{{"/?x"}, Request::refused, "/?x"}),
+    testSupport::CaseName());
+
+// As getopt_long reads them: a long option by any start of its name that no other shares, and
+// -- as the end of the options, after which the program takes no operand.
+INSTANTIATE_TEST_SUITE_P(
+    LongOptions, CommandLineTest,
+    ::testing::Values(ArgumentsCase{{"--h"}, Request::help, ""},
+                      ArgumentsCase{{"--hel", "feet"}, Request::help, ""},
+                      ArgumentsCase{{"--v"}, Request::version, ""},
+                      ArgumentsCase{{"--vers"}, Request::version, ""},
+                      ArgumentsCase{{"--versio", "--help"}, Request::version, ""},
+                      ArgumentsCase{{"--helps"}, Request::refused, "--helps"},
+                      ArgumentsCase{{"--help=x"}, Request::refused, "--help=x"},
+                      ArgumentsCase{{"--he=x"}, Request::refused, "--he=x"},
+                      ArgumentsCase{{"--x"}, Request::refused, "--x"},
+                      ArgumentsCase{{"---help"}, Request::refused, "---help"},
+                      ArgumentsCase{{"--HELP"}, Request::refused, "--HELP"},
+                      ArgumentsCase{{"-help"}, Request::refused, "-help"},
+                      ArgumentsCase{{"-"}, Request::refused, "-"},
+                      ArgumentsCase{{"--"}, Request::dialogue, ""},
+                      ArgumentsCase{{"--", "feet"}, Request::refused, "feet"},
+                      ArgumentsCase{{"--", "--help"}, Request::refused, "--help"},
+                      ArgumentsCase{{"--", "--"}, Request::refused, "--"},
+                      ArgumentsCase{{"--", ""}, Request::refused, ""},
+                      ArgumentsCase{{"--help", "--"}, Request::help, ""}),
     testSupport::CaseName());
 
 // The version, then the licence's copyright line and the licence, as GNU programs say them.

@@ -310,6 +310,44 @@ TEST(ChartDialogueTest, TellsWhetherTheClosingWordCameOnALineOfItsOwn) {
   }
 }
 
+// Whether the closing word's read waited for input, or took only what had been typed ahead of
+// the closing prompt (the first chunks, there before the first read), whose Enter then showed
+// before the prompt.
+TEST(ChartDialogueTest, TellsWhetherTheClosingWordWasTypedAhead) {
+  struct Case {
+    std::vector<std::string> chunks;
+    std::size_t typedAhead;
+    bool closingLineRead;
+    bool closingReadWaited;
+  };
+  const std::vector<std::string> answers{"feet\n", "1\n", "3\n", "ok\n"};
+  const std::vector<std::string> blankFirst{"feet\n", "1\n", "3\n", "\n", "ok\n"};
+  for (const Case& c :
+       {// Each answer typed at its prompt; all pasted at once; all but the
+        // closing word pasted.
+        Case{answers, 0, true, true}, Case{answers, 4, true, false}, Case{answers, 3, true, true},
+        // An empty line typed ahead, and the closing word typed ahead too or
+        // at the prompt.
+        Case{blankFirst, 5, true, false}, Case{blankFirst, 4, true, true},
+        // The closing word typed ahead on the high end's line, so not read for
+        // itself.
+        Case{{"feet\n", "1\n", "3 ok\n"}, 3, false, false},
+        // The closing word typed ahead without its Enter, which comes once the
+        // prompt shows.
+        Case{{"feet\n", "1\n", "3\n", "ok", "\n"}, 4, true, true}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.chunks));
+    SCOPED_TRACE(c.typedAhead);
+    CapturedOutput shown;
+    ConsoleOutput out(shown, Showing::inBlocks);
+    ScriptedInput source(c.chunks);
+    source.typeAhead(c.typedAhead);
+    ConsoleInput in(source, out);
+    const DialogueResult result = runChartDialogue(in, out);
+    EXPECT_EQ(result.closingLineRead, c.closingLineRead);
+    EXPECT_EQ(result.closingReadWaited, c.closingReadWaited);
+  }
+}
+
 // The error of the output's failed write, and how many reads the input was asked for.
 struct FailedRun {
   int error;

@@ -15,11 +15,12 @@ struct ClosingCase {
 };
 
 // T for a terminal, F for a file, a pipe or any other stream, for input, output and error in
-// turn; then whether the closing word's read took in a line.
+// turn; then whether the closing word's read took in a line, and whether it waited for it.
 void PrintTo(const ClosingCase& c, std::ostream* os) {
   const auto where = [](bool terminal) { return terminal ? "T " : "F "; };
   *os << where(c.prompt.inputIsTerminal) << where(c.prompt.outputIsTerminal)
-      << where(c.prompt.errorIsTerminal) << (c.prompt.closingLineRead ? "read" : "none");
+      << where(c.prompt.errorIsTerminal) << (c.prompt.closingLineRead ? "read " : "none ")
+      << (c.prompt.closingReadWaited ? "waited" : "ahead");
 }
 
 class ClosingLineTest : public ::testing::TestWithParam<ClosingCase> {};
@@ -30,30 +31,60 @@ TEST_P(ClosingLineTest, LeftOpenWhereSeen) {
 
 constexpr bool terminal = true;
 constexpr bool file = false;  // a pipe, a file or a device that is no terminal
-constexpr bool lineRead = true;
-constexpr bool noLine = false;
 
-// Every way the three streams can go, each with and without a line taken in by the closing
-// word's read: only a prompt on a terminal, with standard error there too, is left open, unless
-// the line was typed at a terminal.
+// What the closing word's read took in: no line of its own (the word was there already, or the
+// input ended); a line typed ahead of the prompt; a line typed after it; and, having waited,
+// no line (the input ended after the word, without an Enter).
+struct ClosingRead {
+  bool lineRead;
+  bool waited;
+};
+constexpr ClosingRead noLine{false, false};
+constexpr ClosingRead lineTypedAhead{true, false};
+constexpr ClosingRead lineTyped{true, true};
+constexpr ClosingRead waitedNoLine{false, true};
+
+ClosingCase closingCase(bool input, bool output, bool error, ClosingRead read, bool leftOpen) {
+  return {{input, output, error, read.lineRead, read.waited}, leftOpen};
+}
+
+// Every way the three streams can go, each with every way the closing word's read can end: only
+// a prompt on a terminal, with standard error there too, is left open, unless a line typed at a
+// terminal after the prompt ended it.
 INSTANTIATE_TEST_SUITE_P(
     Streams, ClosingLineTest,
-    ::testing::Values(ClosingCase{{terminal, terminal, terminal, noLine}, true},
-                      ClosingCase{{terminal, terminal, terminal, lineRead}, false},
-                      ClosingCase{{file, terminal, terminal, noLine}, true},
-                      ClosingCase{{file, terminal, terminal, lineRead}, true},
-                      ClosingCase{{terminal, file, terminal, noLine}, false},
-                      ClosingCase{{terminal, file, terminal, lineRead}, false},
-                      ClosingCase{{file, file, terminal, noLine}, false},
-                      ClosingCase{{file, file, terminal, lineRead}, false},
-                      ClosingCase{{terminal, terminal, file, noLine}, false},
-                      ClosingCase{{terminal, terminal, file, lineRead}, false},
-                      ClosingCase{{file, terminal, file, noLine}, false},
-                      ClosingCase{{file, terminal, file, lineRead}, false},
-                      ClosingCase{{terminal, file, file, noLine}, false},
-                      ClosingCase{{terminal, file, file, lineRead}, false},
-                      ClosingCase{{file, file, file, noLine}, false},
-                      ClosingCase{{file, file, file, lineRead}, false}),
+    ::testing::Values(closingCase(terminal, terminal, terminal, noLine, true),
+                      closingCase(terminal, terminal, terminal, lineTypedAhead, true),
+                      closingCase(terminal, terminal, terminal, lineTyped, false),
+                      closingCase(terminal, terminal, terminal, waitedNoLine, true),
+                      closingCase(terminal, terminal, file, noLine, false),
+                      closingCase(terminal, terminal, file, lineTypedAhead, false),
+                      closingCase(terminal, terminal, file, lineTyped, false),
+                      closingCase(terminal, terminal, file, waitedNoLine, false),
+                      closingCase(terminal, file, terminal, noLine, false),
+                      closingCase(terminal, file, terminal, lineTypedAhead, false),
+                      closingCase(terminal, file, terminal, lineTyped, false),
+                      closingCase(terminal, file, terminal, waitedNoLine, false),
+                      closingCase(terminal, file, file, noLine, false),
+                      closingCase(terminal, file, file, lineTypedAhead, false),
+                      closingCase(terminal, file, file, lineTyped, false),
+                      closingCase(terminal, file, file, waitedNoLine, false),
+                      closingCase(file, terminal, terminal, noLine, true),
+                      closingCase(file, terminal, terminal, lineTypedAhead, true),
+                      closingCase(file, terminal, terminal, lineTyped, true),
+                      closingCase(file, terminal, terminal, waitedNoLine, true),
+                      closingCase(file, terminal, file, noLine, false),
+                      closingCase(file, terminal, file, lineTypedAhead, false),
+                      closingCase(file, terminal, file, lineTyped, false),
+                      closingCase(file, terminal, file, waitedNoLine, false),
+                      closingCase(file, file, terminal, noLine, false),
+                      closingCase(file, file, terminal, lineTypedAhead, false),
+                      closingCase(file, file, terminal, lineTyped, false),
+                      closingCase(file, file, terminal, waitedNoLine, false),
+                      closingCase(file, file, file, noLine, false),
+                      closingCase(file, file, file, lineTypedAhead, false),
+                      closingCase(file, file, file, lineTyped, false),
+                      closingCase(file, file, file, waitedNoLine, false)),
     testSupport::CaseName());
 
 }  // namespace

@@ -48,6 +48,8 @@ DIALOGUE = "dialogue/chartDialogue.cpp"
 CHART = "dialogue/chartLines.cpp"
 WORD_BUFFER = "dialogue/wordBuffer.hpp"
 MAIN = "dialogue/main.cpp"
+COMMAND_LINE = "commandLine/commandLine.cpp"
+POSIX_STREAMS = "textconv/console/posix/standardStreams.cpp"
 CLOSING = "dialogue/closingLine.hpp"
 QUOTED = "textconv/console/quotedBytes.hpp"
 STATUS = "dialogue/exitStatus.hpp"
@@ -604,6 +606,12 @@ MUTANTS = [
      "c != last_ && !isBlank(static_cast<unsigned char>(*c));", "c != last_;"),
     ("every read taken to end a line", INPUT,
      "lastReadEndedLine_ = last_[-1] == '\\n';", "lastReadEndedLine_ = true;"),
+    ("every read taken to have waited", INPUT,
+     "  if (!source_.inputWaiting()) ++waitingReads_;\n", "  ++waitingReads_;\n"),
+    ("no read taken to have waited", INPUT,
+     "  if (!source_.inputWaiting()) ++waitingReads_;\n", ""),
+    ("a terminal never tells of input waiting", POSIX_STREAMS,
+     "    if (!terminal_) return false;\n", "    return false;\n"),
 
     # The console's output.
     ("terminal output gathered", OUTPUT_HEADER,
@@ -672,6 +680,9 @@ MUTANTS = [
      "AnswerProblem::notANumber"),
     ("the closing line taken as read where none was", DIALOGUE,
      "in.sourceReads() != readsBefore && in.lastReadEndedLine()", "in.lastReadEndedLine()"),
+    ("the closing read always taken to have waited", DIALOGUE,
+     "result.closingReadWaited = in.waitingReads() != waitingBefore;",
+     "result.closingReadWaited = true;"),
     ("a read error at the closing prompt not told", DIALOGUE,
      "  if (in.readError() != 0) noteProblem(result, in, Answer::closingWord);\n", ""),
     ("a read error not trouble", STATUS,
@@ -721,6 +732,8 @@ MUTANTS = [
      ".closingLineRead = result.closingLineRead,", ".closingLineRead = false,"),
     ("the closing line always taken as read", MAIN,
      ".closingLineRead = result.closingLineRead,", ".closingLineRead = true,"),
+    ("the closing read always taken to have waited", MAIN,
+     ".closingReadWaited = result.closingReadWaited,", ".closingReadWaited = true,"),
 
     # Whether the closing prompt's line is ended.
     ("the closing prompt's line ended after a typed Enter too", CLOSING,
@@ -733,4 +746,20 @@ MUTANTS = [
      "prompt.inputIsTerminal && prompt.closingLineRead", "prompt.closingLineRead"),
     ("the end of a terminal's input taken as a typed Enter", CLOSING,
      "prompt.inputIsTerminal && prompt.closingLineRead", "prompt.inputIsTerminal"),
+    ("a line typed ahead of the closing prompt taken as typed after it", CLOSING,
+     "prompt.closingLineRead && prompt.closingReadWaited", "prompt.closingLineRead"),
+
+    # The command line.
+    ("-- not taken as the end of the options", COMMAND_LINE,
+     "  if (first == \"--\") {\n", "  if (first == \"--\" && false) {\n"),
+    ("an argument after -- taken", COMMAND_LINE,
+     "    if (arguments.size() == 1) return {};\n", "    return {};\n"),
+    ("a long option only by its whole name", COMMAND_LINE,
+     "    if (option.name.starts_with(name)) {", "    if (false) {"),
+    ("a long option's start taken beyond its name", COMMAND_LINE,
+     "    if (option.name.starts_with(name)) {", "    if (name.starts_with(option.name)) {"),
+    # Taking a start that two options share changes nothing: --help and --version share none
+    # but the empty one, and -- is the end of the options.
+    ("a start that two options share taken", COMMAND_LINE,
+     "return starts == 1 ? found", "return starts >= 1 ? found"),
 ]

@@ -13,8 +13,11 @@ with open(os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.a
 ANSWERS = b"feet\n1\n3\nok\n"
 # Windows' own programs answer /? with their help; elsewhere it is an argument like any other.
 SLASH_QUESTION = ["/?"]
-HELP = [["--help"], ["--help", "feet"]]
-REFUSED = [["feet", "1", "3"], ["--hel"], ["-h"], ["--"], [""], ["feet", "--help"], ["/h"]]
+HELP = [["--help"], ["--help", "feet"], ["--he"], ["--h", "--version"]]
+VERSION = [["--version"], ["--vers"], ["--v", "--help"]]
+# The first argument not taken: vorla takes no operand, after -- neither.
+REFUSED = [["feet", "1", "3"], ["--helps"], ["--help=x"], ["-h"], [""], ["feet", "--help"],
+           ["/h"], ["--", "feet"], ["--", "--help"]]
 (HELP if os.environ.get("VORLA_TARGET_SYSTEM") == "Windows" else REFUSED).append(SLASH_QUESTION)
 
 
@@ -37,12 +40,20 @@ class CommandLineTest(unittest.TestCase):
                 # Windows' own way of asking is named beside --help there.
                 self.assertEqual(b"/?, --help" in shown.stdout, SLASH_QUESTION in HELP)
                 self.assertNotIn(INTRO, shown.stdout)
+                # It ends by saying where the manual is, where it is.
+                self.assertTrue(shown.stdout.endswith(
+                    b"\nThe manual tells more: vorla.html, which the installer puts beside "
+                    b"vorla.exe.\n" if SLASH_QUESTION in HELP
+                    else b"\nThe manual tells more: man vorla\n"), shown.stdout[-100:])
                 # Within the 79 columns that an 80-column terminal shows without wrapping.
                 for line in shown.stdout.decode().splitlines():
                     self.assertLessEqual(len(line), 79, line)
 
     def test_version_names_the_program_its_copyright_and_licence(self):
-        shown = run(["--version"])
+        for arguments in VERSION[1:]:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(arguments).stdout, run(["--version"]).stdout)
+        shown = run(VERSION[0])
         self.assertEqual((shown.returncode, shown.stderr), (0, b""))
         first, copyright, licence, end = shown.stdout.split(b"\n")
         self.assertRegex(first, rb"^vorla [0-9]+\.[0-9]+\.[0-9]+$")
@@ -57,8 +68,15 @@ class CommandLineTest(unittest.TestCase):
                 shown = run(arguments)
                 self.assertEqual(shown.returncode, 2)
                 self.assertEqual(shown.stdout, b"")
+                refused = arguments[1] if arguments[0] == "--" else arguments[0]
                 self.assertEqual(shown.stderr, b"vorla: unexpected argument '"
-                                 + arguments[0].encode() + b"'\nTry 'vorla --help'.\n")
+                                 + refused.encode() + b"'\nTry 'vorla --help'.\n")
+
+    def test_double_dash_ends_the_options_and_the_dialogue_runs(self):
+        shown = run(["--"])
+        self.assertEqual((shown.returncode, shown.stderr), (0, b""))
+        self.assertEqual(shown.stdout, run([]).stdout)
+        self.assertTrue(shown.stdout.startswith(INTRO), shown.stdout[:100])
 
     def test_a_refused_argument_is_shown_so_that_it_cannot_act_on_the_terminal(self):
         # As the messages show an answer: control characters, bytes that are not UTF-8, the

@@ -190,11 +190,13 @@ class TerminalTest(unittest.TestCase):
         for prompt, answers, rest, status, message in cases:
             for errors_on_terminal in (True, False):
                 with self.subTest(prompt=prompt, errors_on_terminal=errors_on_terminal):
+                    # Each prompt shown before the next keys (that the program then waits
+                    # for them is the first test's).
                     t = self.console(errors_on_terminal=errors_on_terminal)
-                    t.prompt(INTRO + UNIT_PROMPT)
+                    t.screen.expect(INTRO + UNIT_PROMPT)
                     for answer, shown in answers:
                         t.type(answer)
-                        t.prompt(shown)
+                        t.screen.expect(shown)
                     t.type(t.end_of_file, echo=b"")
                     if errors_on_terminal:
                         t.screen.expect(rest + b"\n" + message)
@@ -240,6 +242,35 @@ class TerminalTest(unittest.TestCase):
                         t.terminal_screen.expect(typed if input_terminal else b"")
                         t.terminal_screen.expect_end()
 
+    def test_a_closing_word_typed_ahead_of_its_prompt_leaves_the_line_to_the_program(self):
+        # The closing word's line typed before its prompt showed: pasted with all the answers,
+        # or typed while a chart too long to show at once runs. The terminal echoed its Enter
+        # then, before the prompt, which is left open once the word is read, as where no Enter
+        # came: the program ends the line on standard error, and standard output keeps its
+        # bytes.
+        for case in ("pasted", "typed while the chart runs"):
+            for errors_on_terminal in (True, False):
+                with self.subTest(case, errors_on_terminal=errors_on_terminal):
+                    t = self.console(errors_on_terminal=errors_on_terminal)
+                    t.screen.expect(INTRO + UNIT_PROMPT)
+                    if case == "pasted":
+                        os.write(t.keyboard, b"feet\n1\n3\nok\n")
+                    else:
+                        for answer, question in ((b"feet\n", low_prompt(b"feet")),
+                                                 (b"1\n", HIGH_PROMPT), (b"20000\n", b"")):
+                            t.type(answer)
+                            t.screen.expect(question)
+                        # The chart waits for the screen to take its lines, so it is still
+                        # running when the word's line comes.
+                        t.screen.expect(b"1feet = 5555.55Vorla-feet!\n")
+                        os.write(t.keyboard, b"ok\n")
+                    # Its echo among the chart's lines, where the terminal took it.
+                    shown = t.screen.expect_through(REMARK + EXIT_PROMPT)
+                    self.assertTrue(b"ok" in shown, shown[-200:])
+                    if errors_on_terminal:
+                        t.screen.expect(b"\n")
+                    self.assertEqual(t.finish(), (0, None if errors_on_terminal else b""))
+
     def test_a_dialogue_that_ends_before_its_closing_line_ends_the_line(self):
         # Answers typed, each with what it shows; the closing prompt's line ended by the program
         # unless an Enter typed after it did, and the message on a line of its own after it.
@@ -259,11 +290,11 @@ class TerminalTest(unittest.TestCase):
         for name, answers, rest, message, status in cases:
             with self.subTest(name):
                 t = self.console(errors_on_terminal=True)
-                t.prompt(INTRO + UNIT_PROMPT)
+                t.screen.expect(INTRO + UNIT_PROMPT)
                 for answer, shown in answers:
                     t.type(answer)
                     if shown is not None:
-                        t.prompt(shown)
+                        t.screen.expect(shown)
                 if answers[-1][0] == b"ok":
                     # Ctrl-D ends the line as it stands, then the input.
                     t.type(t.end_of_file + t.end_of_file, echo=b"")

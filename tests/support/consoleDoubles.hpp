@@ -72,6 +72,10 @@ class ScriptedInput final : public InputSource {
     }
     return {size, 0};
   }
+  // The first chunks typed before the first read, as a paste or keys typed while the chart
+  // runs: a read finds input waiting while one of them is left.
+  void typeAhead(std::size_t chunks) { typedAhead_ = chunks; }
+  [[nodiscard]] bool inputWaiting() const override { return next_ < typedAhead_; }
   // How many reads the input was asked for; one more than the chunks means it met the end.
   [[nodiscard]] std::size_t reads() const { return shownAtRead.size(); }
   std::vector<std::string> shownAtRead;
@@ -82,6 +86,7 @@ class ScriptedInput final : public InputSource {
   int readError_;
   std::size_t next_ = 0;
   std::size_t offset_ = 0;
+  std::size_t typedAhead_ = 0;
 };
 
 // What the reads so far left: everything the console input still holds, up to its end.

@@ -25,7 +25,8 @@ def run(arguments, **options):
 
 class WindowCommandLineTest(unittest.TestCase):
     def test_help_says_what_the_window_does_within_79_columns(self):
-        for arguments in (["--help"], ["--help", "--bogus"], ["--display=:99999", "--help"]):
+        for arguments in (["--help"], ["--help", "--bogus"], ["--display=:99999", "--help"],
+                          ["--he"], ["--h", "--version"]):
             with self.subTest(arguments=arguments):
                 shown = run(arguments)
                 self.assertEqual((shown.returncode, shown.stderr), (0, b""))
@@ -37,10 +38,17 @@ class WindowCommandLineTest(unittest.TestCase):
                     self.assertIn(status, shown.stdout)
                 troubles = shown.stdout.partition(b"\n  2  ")[2]
                 self.assertIn(b"could not be written", troubles)
+                self.assertTrue(
+                    shown.stdout.endswith(b"\nThe manual tells more: man vorla-window\n"),
+                    shown.stdout[-100:])
                 for line in shown.stdout.decode().splitlines():
                     self.assertLessEqual(len(line), 79, line)
 
     def test_version_is_vorlas(self):
+        # As vorla takes its options: by any start of the name that no other option shares.
+        for arguments in (["--vers"], ["--v", "--help"]):
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(arguments).stdout, run(["--version"]).stdout)
         shown = run(["--version"])
         self.assertEqual((shown.returncode, shown.stderr), (0, b""))
         vorla = subprocess.run([PROGRAM, "--version"], capture_output=True, timeout=PATIENCE)
@@ -55,6 +63,8 @@ class WindowCommandLineTest(unittest.TestCase):
         for arguments, shown_as in ((["--bogus"], b"'--bogus'"), (["-h"], b"'-h'"),
                                     (["feet"], b"'feet'"), ([""], b"''"),
                                     (["--display=:1", "x"], b"'x'"),
+                                    (["--helps"], b"'--helps'"), (["--d"], b"'--d'"),
+                                    (["--", "feet"], b"'feet'"), (["--", "--help"], b"'--help'"),
                                     (["bad\x1b[31m\nRED"], b"'bad\\x1B[31m\\x0ARED'")):
             with self.subTest(arguments=arguments):
                 shown = run(arguments)
@@ -63,7 +73,9 @@ class WindowCommandLineTest(unittest.TestCase):
                                  + b"\nTry 'vorla-window --help'.\n")
 
     def test_without_a_display_it_says_so(self):
-        for arguments, name in (([], b""), (["--display=:99999"], b" :99999")):
+        # -- ends the options, and the window is to open.
+        for arguments, name in (([], b""), (["--display=:99999"], b" :99999"), (["--"], b""),
+                                (["--display=:99999", "--"], b" :99999")):
             with self.subTest(arguments=arguments):
                 shown = run(arguments)
                 self.assertEqual((shown.returncode, shown.stdout), (1, b""))

@@ -9,6 +9,7 @@ bool ConsoleInput::refill() {
   // A terminal can deliver more after an end of file; the answers cannot, so the end stays.
   if (sourceEnded_) return false;
   if (answer_ != nullptr) holdAnswer();
+  if (!source_.inputWaiting()) ++waitingReads_;
   const SourceRead read = source_.read(buffer_.data(), buffer_.size());
   if (read.size == 0) {
     sourceEnded_ = true;

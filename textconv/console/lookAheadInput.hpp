@@ -25,6 +25,9 @@ class InputSource {
   virtual ~InputSource() = default;
   // Reads at most capacity bytes, waiting only until some are there.
   virtual SourceRead read(char* buffer, std::size_t capacity) = 0;
+  // Whether a read now would find input there and not wait for it: on a terminal, a line typed
+  // ahead. False where the source does not tell, as for a read that may wait.
+  [[nodiscard]] virtual bool inputWaiting() const { return false; }
   // Takes back the last count bytes read, where the source can (a file that can seek), so that
   // whoever reads it next gets them; elsewhere they are gone.
   virtual void giveBack(std::size_t count) { static_cast<void>(count); }
@@ -63,6 +66,10 @@ class ConsoleInput {
   // line feed: on a terminal, whether the line typed last ended with Enter.
   [[nodiscard]] std::size_t sourceReads() const { return sourceReads_; }
   [[nodiscard]] bool lastReadEndedLine() const { return lastReadEndedLine_; }
+  // How many reads of the source may have waited for input: those begun with none there that
+  // the source told of. Reads that all found their input waiting took only what was typed
+  // before they began.
+  [[nodiscard]] std::size_t waitingReads() const { return waitingReads_; }
 
   // What every read does first: nothing when a flag is set; otherwise flush the output and
   // skip blanks, setting both flags at the end of input. True when a non-blank is next.
@@ -101,6 +108,7 @@ class ConsoleInput {
   int readError_ = 0;
   std::size_t sourceReads_ = 0;
   bool lastReadEndedLine_ = false;
+  std::size_t waitingReads_ = 0;
   const char* next_ = nullptr;
   const char* last_ = nullptr;
   // Where the last read's answer goes on in the buffer: its start, or the buffer's, once it has

@@ -2,6 +2,7 @@
 // they are.
 #include "textconv/console/standardStreams.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,8 @@ namespace {
 
 class DescriptorInput final : public InputSource {
  public:
-  explicit DescriptorInput(int descriptor) : descriptor_(descriptor) {}
+  explicit DescriptorInput(int descriptor)
+      : descriptor_(descriptor), terminal_(::isatty(descriptor) == 1) {}
 
   SourceRead read(char* buffer, std::size_t capacity) override {
     for (;;) {
@@ -21,6 +23,14 @@ class DescriptorInput final : public InputSource {
     }
   }
 
+  // Asked of a terminal alone, where what was typed ahead shows before a prompt; in its line
+  // mode, only a whole line typed ahead is there to read. A pipe or a file costs no call.
+  [[nodiscard]] bool inputWaiting() const override {
+    if (!terminal_) return false;
+    pollfd input{descriptor_, POLLIN, 0};
+    return ::poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
+  }
+
   void giveBack(std::size_t count) override {
     // A pipe or a terminal cannot seek: there the bytes stay read, as they must.
     static_cast<void>(::lseek(descriptor_, -static_cast<off_t>(count), SEEK_CUR));
@@ -28,6 +38,7 @@ class DescriptorInput final : public InputSource {
 
  private:
   int descriptor_;
+  bool terminal_;
 };
 
 class DescriptorOutput final : public OutputSink {
