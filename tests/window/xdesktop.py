@@ -262,11 +262,13 @@ class Window:
     def key(self, *keys):
         run("xdotool", "key", "--delay", "50", *keys)
 
-    def click(self, button):
-        """A click of the mouse button in the middle of the window."""
+    def click(self, button, times=1, at=None):
+        """A click of the mouse button, or a double click, at (x, y) in the window, by default
+        in its middle."""
         width, height = self.size()
-        run("xdotool", "mousemove", "--window", self.id, str(width // 2), str(height // 2),
-            "click", str(button))
+        x, y = at if at is not None else (width // 2, height // 2)
+        run("xdotool", "mousemove", "--window", self.id, str(x), str(y),
+            "click", "--repeat", str(times), "--delay", "60", str(button))
 
     def screen(self):
         """The text shown in the terminal, without the empty lines below it."""

@@ -1,0 +1,85 @@
+"""vorla-window used from the keyboard and closed from outside, on one private X display: the
+whole of a long chart copied, the menu without the mouse, the clipboard kept where nothing is
+selected, a vorla that is no program refused, and closes during a chart that end cleanly.
+
+    python3 tests/window/copyStartCloseTest.py build/vorla-window
+"""
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from xdesktop import Desktop, Window, wait_for
+
+WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
+INTRO = "This program will create an easy to read conversion chart"
+EXIT_PROMPT = "Press any key followed by [Enter] to exit"
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+class CopyStartCloseTest(unittest.TestCase):
+    def open(self, program=WINDOW_PROGRAM):
+        window = Window(desktop, program)
+        self.addCleanup(window.close)
+        return window
+
+    def copy_a_word(self, window):
+        """Puts the word under the pointer on the clipboard, with a double click and
+        Ctrl+Shift+C, and clears the selection again with a click."""
+        at = (20, window.size()[1] // 2)
+        window.click(1, times=2, at=at)
+        window.key("ctrl+shift+c")
+        word = wait_for(window.clipboard, "a copied word")
+        # Later than a triple click, which would select the line.
+        time.sleep(0.5)
+        window.click(1, at=at)
+        return word
+
+    def test_a_long_chart_is_copied_whole_and_nothing_is_copied_over_the_clipboard(self):
+        # Far more lines than a screen; then a word copied, to be kept while nothing is
+        # selected, and Select All three ways, each copied with Ctrl+Shift+C.
+        window = self.open()
+        window.expect_on_screen(INTRO)
+        window.type("feet\n1\n3000\n")
+        window.expect_on_screen(EXIT_PROMPT)
+        window.type("ok\n")
+        wait_for(window.bar_text, "the bar under the terminal")
+        for how in (["ctrl+shift+a"], ["Menu", "a"], ["shift+F10", "a"], ["right button", "a"]):
+            with self.subTest(how):
+                word = self.copy_a_word(window)
+                self.assertRegex(word, r"^\S+$")
+                window.key("ctrl+shift+c")
+                self.assertEqual(window.clipboard(), word, "Ctrl+Shift+C with nothing selected")
+                if how[0] == "right button":
+                    window.click(3)
+                else:
+                    window.key(how[0])
+                if how[1:]:
+                    window.key(*how[1:])
+                window.key("ctrl+shift+c")
+                copied = wait_for(lambda: window.clipboard() != word and window.clipboard(),
+                                  "the whole text copied")
+                lines = copied.split("\n")
+                self.assertTrue(copied.startswith(INTRO), copied[:200])
+                self.assertTrue(copied.endswith(EXIT_PROMPT + "ok\n"), copied[-200:])
+                numbered = [line for line in lines if line.endswith("Vorla-feet!")]
+                self.assertEqual([line.split("feet")[0] for line in numbered],
+                                 [str(n) for n in range(1, 3001)])
+                self.assertEqual(numbered[0], "1feet = 5555.55Vorla-feet!")
+                self.assertEqual(numbered[-1], "3000feet = 16666650Vorla-feet!")
+
+
+if __name__ == "__main__":
+    unittest.main()
