@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "window/childEnd.hpp"
-#include "window/startFailure.hpp"
+#include "window/programStart.hpp"
 
 namespace vorla::window {
 namespace {
@@ -55,16 +55,6 @@ void reportNotStarted(Session& session, const std::string& message) {
   std::fprintf(stderr, "vorla-window: %s\n", message.c_str());
   session.exitStatus = 1;
   showEnded(session, "vorla-window: " + message, GTK_MESSAGE_ERROR);
-}
-
-void onSpawned(VteTerminal*, GPid pid, GError* error, gpointer data) {
-  auto& session = *static_cast<Session*>(data);
-  session.starting = false;
-  if (error != nullptr) {
-    reportNotStarted(session, notStartedMessage(session.program, *error));
-  } else if (!session.ended) {  // a vorla that ended at once has been reaped already
-    session.child = pid;
-  }
 }
 
 void onChildExited(VteTerminal*, int waitStatus, gpointer data) {
@@ -116,19 +106,17 @@ void startProgram(Session& session) {
   }
   session.program = (self.parent_path() / "vorla").string();
   setTitle(session, "", "");
-  char* argv[] = {session.program.data(), nullptr};
-  session.starting = true;
-  // With the terminal's default timeout for the start.
-  vte_terminal_spawn_async(session.layout.terminal, VTE_PTY_DEFAULT, nullptr, argv, nullptr,
-                           G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, -1, nullptr, onSpawned,
-                           &session);
+  ProgramStart start = startOnTerminal(session.layout.terminal, session.program);
+  if (start.child < 0) {
+    reportNotStarted(session, start.failure);
+  } else {
+    session.child = start.child;
+  }
 }
 
 void endSession(Session& session) {
   if (!session.windowGone) gtk_widget_hide(GTK_WIDGET(session.layout.window));
   gdk_display_flush(gdk_display_get_default());
-  // A window closed before vorla has quite started still ends it.
-  while (session.starting) g_main_context_iteration(nullptr, TRUE);
   if (session.child > 0) vorla::endChild(session.child, hangUpGrace);
   session.child = -1;
 }

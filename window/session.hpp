@@ -14,7 +14,6 @@ struct Session {
   std::string program;  // vorla's absolute path, the title while it runs
   GMainLoop* loop = nullptr;
   WindowLayout layout;
-  bool starting = false;    // vorla is being started
   GPid child = -1;          // vorla while it runs
   bool ended = false;       // vorla has ended, or never started
   bool windowGone = false;  // another program has destroyed the window
@@ -30,8 +29,8 @@ void connectSession(Session& session);
 // path; or says why it cannot.
 void startProgram(Session& session);
 
-// Once the loop has stopped: hides the window and ends vorla, a vorla still being started
-// included. The widgets stay as they are until the process exits.
+// Once the loop has stopped: hides the window and ends vorla. The widgets stay as they are until
+// the process exits.
 void endSession(Session& session);
 
 }  // namespace vorla::window

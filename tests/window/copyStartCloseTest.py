@@ -14,6 +14,7 @@ import unittest
 from xdesktop import Desktop, Window, wait_for
 
 WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
+PROGRAM = os.path.join(os.path.dirname(os.path.realpath(WINDOW_PROGRAM)), "vorla")
 INTRO = "This program will create an easy to read conversion chart"
 EXIT_PROMPT = "Press any key followed by [Enter] to exit"
 
@@ -79,6 +80,41 @@ class CopyStartCloseTest(unittest.TestCase):
                                  [str(n) for n in range(1, 3001)])
                 self.assertEqual(numbered[0], "1feet = 5555.55Vorla-feet!")
                 self.assertEqual(numbered[-1], "3000feet = 16666650Vorla-feet!")
+
+    def test_a_vorla_that_is_no_program_is_refused(self):
+        # Each is refused by the system with ENOEXEC; a shell would take the text ones.
+        def other_processor(path):
+            # vorla itself, marked as made for another processor (e_machine: aarch64 for
+            # anything else, x86-64 for aarch64).
+            with open(PROGRAM, "rb") as real:
+                image = bytearray(real.read())
+            machine = int.from_bytes(image[18:20], "little")
+            image[18:20] = (183 if machine != 183 else 62).to_bytes(2, "little")
+            return bytes(image)
+
+        cases = [("empty", lambda path: b""),
+                 ("text", lambda path: b"echo (unexpected\n"),
+                 ("a damaged header", lambda path: b"\x7fELF\x02\x01\x01" + bytes(9)),
+                 ("another processor's", other_processor)]
+        for name, content in cases:
+            with self.subTest(name):
+                folder = tempfile.TemporaryDirectory()
+                self.addCleanup(folder.cleanup)
+                alone = shutil.copy(WINDOW_PROGRAM, folder.name)
+                program = os.path.join(folder.name, "vorla")
+                with open(program, "wb") as made:
+                    made.write(content(program))
+                os.chmod(program, 0o755)
+                window = self.open(alone)
+
+                message = f"vorla-window: cannot start {program}: Exec format error"
+                window.expect_title(f"(Inactive {program})")
+                self.assertEqual(wait_for(window.bar_text, "the bar under the terminal"), message)
+                self.assertEqual(window.programs(), [], "something runs in vorla's place")
+                window.send_close_button()
+                self.assertEqual(window.wait_exit(), 1)
+                self.assertEqual(window.error_output(), message + "\n")
+                self.assertEqual(desktop.leftovers(), [])
 
 
 if __name__ == "__main__":
