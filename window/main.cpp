@@ -10,6 +10,7 @@
 
 #include "window/commandLineAnswer.hpp"
 #include "window/displayLoss.hpp"
+#include "window/displayName.hpp"
 #include "window/logFilter.hpp"
 #include "window/session.hpp"
 #include "window/windowLayout.hpp"
@@ -37,9 +38,7 @@ int main(int argc, char** argv) {
   }
   if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
   if (!gtk_init_check(&argc, &argv)) {
-    const char* display = gdk_get_display_arg_name();
-    std::fprintf(stderr, "vorla-window: cannot open the display%s%s\n", display ? " " : "",
-                 display ? display : "");
+    std::fprintf(stderr, "vorla-window: cannot open the display %s\n", displayName().c_str());
     return 1;
   }
   gtk_icon_theme_add_resource_path(gtk_icon_theme_get_default(), iconResources);
