@@ -14,6 +14,7 @@
 #include "window/logFilter.hpp"
 #include "window/session.hpp"
 #include "window/windowLayout.hpp"
+#include "window/windowLoss.hpp"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   watchDisplayLoss(&session.child);
   startProgram(session);
   gtk_widget_show_all(GTK_WIDGET(session.layout.window));
+  watchWindowLoss(session.layout.window, &session.child, &session.exitStatus);
   gtk_widget_grab_focus(GTK_WIDGET(session.layout.terminal));
   // The keyboard's focus, asked of the window manager, or taken where none runs, so that what
   // is typed at once goes to vorla.

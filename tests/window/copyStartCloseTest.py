@@ -6,6 +6,7 @@ selected, a vorla that is no program refused, and closes during a chart that end
 """
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -48,6 +49,25 @@ class CopyStartCloseTest(unittest.TestCase):
         window.click(1, at=at)
         return word
 
+    def assert_last_row_above_the_bar(self, window, last):
+        """The screen ends with the line last, shown whole above the bar under the terminal."""
+        screen = window.screen()
+        self.assertTrue(screen.endswith(last), screen[-200:])
+        _, y, _, height = window.cell(len(screen) - 1)
+        self.assertLessEqual(y + height, window.bar_top(), "the bar covers the last row")
+
+    def test_the_bar_leaves_the_last_row_shown(self):
+        # A chart that fills the screen, ended at its last prompt, whose row is then the
+        # screen's last.
+        window = self.open()
+        window.expect_on_screen(INTRO)
+        window.type("feet\n1\n40\n")
+        window.expect_on_screen(EXIT_PROMPT)
+        for pid in window.programs():
+            os.kill(pid, signal.SIGKILL)
+        wait_for(window.bar_text, "the bar under the terminal")
+        self.assert_last_row_above_the_bar(window, EXIT_PROMPT)
+
     def test_a_long_chart_is_copied_whole_and_nothing_is_copied_over_the_clipboard(self):
         # Far more lines than a screen; then a word copied, to be kept while nothing is
         # selected, and Select All three ways, each copied with Ctrl+Shift+C.
@@ -57,6 +77,7 @@ class CopyStartCloseTest(unittest.TestCase):
         window.expect_on_screen(EXIT_PROMPT)
         window.type("ok\n")
         wait_for(window.bar_text, "the bar under the terminal")
+        self.assert_last_row_above_the_bar(window, EXIT_PROMPT + "ok")
         for how in (["ctrl+shift+a"], ["Menu", "a"], ["shift+F10", "a"], ["right button", "a"]):
             with self.subTest(how):
                 word = self.copy_a_word(window)
@@ -115,6 +136,25 @@ class CopyStartCloseTest(unittest.TestCase):
                 self.assertEqual(window.wait_exit(), 1)
                 self.assertEqual(window.error_output(), message + "\n")
                 self.assertEqual(desktop.leftovers(), [])
+
+    def test_closed_from_outside_during_a_chart_it_ends_cleanly(self):
+        # Destroyed by another program, 16 times, and closed as a window manager closes it, at
+        # moments spread over the chart's first second, while the terminal draws: the drawing
+        # on its way to a window that is gone is no fault. A million lines, of which a second
+        # writes only part.
+        closes = [Window.destroy_from_outside] * 16 + [Window.send_close_button] * 2
+        for attempt, close in enumerate(closes):
+            with self.subTest(attempt=attempt, close=close.__name__):
+                window = self.open()
+                window.expect_on_screen(INTRO)
+                window.type("feet\n1\n1000000\n")
+                window.expect_on_screen("Vorla-feet!")
+                time.sleep(attempt % 4 * 0.1)
+                self.assertEqual(len(window.programs()), 1, "vorla is not running")
+                close(window)
+                self.assertEqual(window.wait_exit(), 0, window.error_output())
+                self.assertEqual(window.error_output(), "")
+                self.assertEqual(desktop.leftovers(), [], "processes left after the close")
 
 
 if __name__ == "__main__":

@@ -336,6 +336,12 @@ class Window:
         label = next((a for a in descendants(bar) if a.get_role() == Atspi.Role.LABEL), None)
         return label.get_name() if label is not None else None
 
+    def bar_top(self):
+        """Where the bar under the terminal begins, in pixels from the window's top."""
+        Atspi = accessibility()
+        bar = self.find(Atspi.Role.INFO_BAR)
+        return Atspi.Component.get_extents(bar, Atspi.CoordType.WINDOW).y
+
     def find(self, role):
         """The first accessible of the window's program in that role, or None."""
         application = self.application()
