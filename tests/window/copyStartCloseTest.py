@@ -50,11 +50,11 @@ class CopyStartCloseTest(unittest.TestCase):
         return word
 
     def assert_last_row_above_the_bar(self, window, last):
-        """The screen ends with the line last, shown whole above the bar under the terminal."""
+        """The screen (the rows in view) ends with the line last, and the terminal ends above
+        the bar under it: no row of its is covered."""
         screen = window.screen()
         self.assertTrue(screen.endswith(last), screen[-200:])
-        _, y, _, height = window.cell(len(screen) - 1)
-        self.assertLessEqual(y + height, window.bar_top(), "the bar covers the last row")
+        self.assertLessEqual(window.terminal_bottom(), window.bar_top(), "the bar covers a row")
 
     def test_the_bar_leaves_the_last_row_shown(self):
         # A chart that fills the screen, ended at its last prompt, whose row is then the

@@ -342,6 +342,13 @@ class Window:
         bar = self.find(Atspi.Role.INFO_BAR)
         return Atspi.Component.get_extents(bar, Atspi.CoordType.WINDOW).y
 
+    def terminal_bottom(self):
+        """Where the terminal's rows end, in pixels from the window's top."""
+        Atspi = accessibility()
+        self.screen()
+        extents = Atspi.Component.get_extents(self.terminal, Atspi.CoordType.WINDOW)
+        return extents.y + extents.height
+
     def find(self, role):
         """The first accessible of the window's program in that role, or None."""
         application = self.application()
