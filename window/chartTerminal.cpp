@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <string_view>
 
 namespace vorla {
 namespace {
@@ -38,29 +39,38 @@ void selectAll(VteTerminal* terminal) {
   g_object_set_data(G_OBJECT(terminal), allSelectedKey, GINT_TO_POINTER(1));
 }
 
-// Everything the terminal keeps, from its first line to the last that holds text.
-std::string keptText(VteTerminal* terminal) {
+// Puts everything the terminal keeps on the clipboard, from its first line to the last that
+// holds text, ended with a newline (nothing where none holds any): the screen's empty rows
+// below the text are left out. The text is the terminal's own copy, trimmed in place, for it
+// may be hundreds of megabytes.
+void copyKeptText(VteTerminal* terminal) {
   GtkAdjustment* rows = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(terminal));
   const auto first = static_cast<glong>(gtk_adjustment_get_lower(rows));
   const auto end = static_cast<glong>(gtk_adjustment_get_upper(rows));
   char* text = vte_terminal_get_text_range(terminal, first, 0, end - 1,
                                            vte_terminal_get_column_count(terminal), nullptr,
                                            nullptr, nullptr);
-  std::string kept = text != nullptr ? text : "";
+  if (text == nullptr) return;
+  const std::string_view all(text);
+  const std::size_t last = all.find_last_not_of(" \n");
+  std::size_t length = 0;
+  if (last != std::string_view::npos && last + 1 < all.size()) {
+    text[last + 1] = '\n';
+    length = last + 2;
+  } else if (last != std::string_view::npos) {
+    length = all.size();
+  }
+  if (length != 0) {
+    gtk_clipboard_set_text(gtk_widget_get_clipboard(GTK_WIDGET(terminal), GDK_SELECTION_CLIPBOARD),
+                           text, static_cast<gint>(length));
+  }
   g_free(text);
-  // The screen's empty rows below the text.
-  const std::size_t last = kept.find_last_not_of(" \n");
-  kept.erase(last == std::string::npos ? 0 : last + 1);
-  if (!kept.empty()) kept += '\n';
-  return kept;
 }
 
 // Ctrl+Shift+C and the menu's Copy: nothing selected, the clipboard stays as it was.
 void copySelection(VteTerminal* terminal) {
   if (allSelected(terminal)) {
-    const std::string kept = keptText(terminal);
-    gtk_clipboard_set_text(gtk_widget_get_clipboard(GTK_WIDGET(terminal), GDK_SELECTION_CLIPBOARD),
-                           kept.data(), static_cast<gint>(kept.size()));
+    copyKeptText(terminal);
   } else if (vte_terminal_get_has_selection(terminal)) {
     vte_terminal_copy_clipboard_format(terminal, VTE_FORMAT_TEXT);
   }
