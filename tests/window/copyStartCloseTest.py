@@ -12,7 +12,7 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import Desktop, Window, wait_for
+from xdesktop import Desktop, Window, run, wait_for
 
 WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
 PROGRAM = os.path.join(os.path.dirname(os.path.realpath(WINDOW_PROGRAM)), "vorla")
@@ -147,7 +147,8 @@ class CopyStartCloseTest(unittest.TestCase):
             with self.subTest(attempt=attempt, close=close.__name__):
                 window = self.open()
                 window.expect_on_screen(INTRO)
-                window.type("feet\n1\n1000000\n")
+                # Typed at once: only the chart's start matters here.
+                run("xdotool", "type", "--delay", "2", "feet\n1\n1000000\n")
                 window.expect_on_screen("Vorla-feet!")
                 time.sleep(attempt % 4 * 0.1)
                 self.assertEqual(len(window.programs()), 1, "vorla is not running")
