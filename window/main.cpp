@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   g_main_loop_run(session.loop);
 
   endSession(session);
+  stopWatchingWindowLoss();
   stopWatchingDisplayLoss();
   g_main_loop_unref(session.loop);
   return session.exitStatus;

@@ -52,6 +52,10 @@ void watchWindowLoss(GtkWindow* window, const GPid* child, const int* exitStatus
   watch.exitStatus = exitStatus;
 }
 
+void stopWatchingWindowLoss() {
+  watch = Watch{};
+}
+
 void endIfWindowLost() {
   if (watch.window == 0 || !windowGone()) return;
   if (*watch.child > 0) vorla::endChild(*watch.child, hangUpGrace);
