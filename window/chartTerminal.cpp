@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <string_view>
 
 namespace vorla {
 namespace {
@@ -21,22 +22,86 @@ constexpr glong rows = 24;
 // that never ends from filling the disk.
 constexpr glong scrollbackLines = 10'000'000;
 
-void copySelection(VteTerminal* terminal) {
-  vte_terminal_copy_clipboard_format(terminal, VTE_FORMAT_TEXT);
+// Set by Select All, and unset by any other change of the selection: the terminal's own Select
+// All marks only the screen, so that the rest of what it keeps is copied from here.
+constexpr char allSelectedKey[] = "vorla-all-selected";
+
+bool allSelected(VteTerminal* terminal) {
+  return g_object_get_data(G_OBJECT(terminal), allSelectedKey) != nullptr;
 }
 
-// Ctrl+Shift+C and Ctrl+Shift+V copy and paste, as in the common terminals; Ctrl+C and Ctrl+V
-// alone stay keys for the program.
+void onSelectionChanged(VteTerminal* terminal, gpointer) {
+  g_object_set_data(G_OBJECT(terminal), allSelectedKey, nullptr);
+}
+
+void selectAll(VteTerminal* terminal) {
+  vte_terminal_select_all(terminal);
+  g_object_set_data(G_OBJECT(terminal), allSelectedKey, GINT_TO_POINTER(1));
+}
+
+// Puts everything the terminal keeps on the clipboard, from its first line to the last that
+// holds text, ended with a newline (nothing where none holds any): the screen's empty rows
+// below the text are left out. The text is the terminal's own copy, trimmed in place, for it
+// may be hundreds of megabytes.
+void copyKeptText(VteTerminal* terminal) {
+  GtkAdjustment* rows = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(terminal));
+  const auto first = static_cast<glong>(gtk_adjustment_get_lower(rows));
+  const auto end = static_cast<glong>(gtk_adjustment_get_upper(rows));
+  char* text = vte_terminal_get_text_range(terminal, first, 0, end - 1,
+                                           vte_terminal_get_column_count(terminal), nullptr,
+                                           nullptr, nullptr);
+  if (text == nullptr) return;
+  const std::string_view all(text);
+  const std::size_t last = all.find_last_not_of(" \n");
+  std::size_t length = 0;
+  if (last != std::string_view::npos && last + 1 < all.size()) {
+    text[last + 1] = '\n';
+    length = last + 2;
+  } else if (last != std::string_view::npos) {
+    length = all.size();
+  }
+  if (length != 0) {
+    gtk_clipboard_set_text(gtk_widget_get_clipboard(GTK_WIDGET(terminal), GDK_SELECTION_CLIPBOARD),
+                           text, static_cast<gint>(length));
+  }
+  g_free(text);
+}
+
+// Ctrl+Shift+C and the menu's Copy: nothing selected, the clipboard stays as it was.
+void copySelection(VteTerminal* terminal) {
+  if (allSelected(terminal)) {
+    copyKeptText(terminal);
+  } else if (vte_terminal_get_has_selection(terminal)) {
+    vte_terminal_copy_clipboard_format(terminal, VTE_FORMAT_TEXT);
+  }
+}
+
+// The right button's menu, or the keyboard's (the Menu key, Shift+F10): Copy while there is a
+// selection, Paste while the program runs, and Select All.
+void popUpMenu(VteTerminal* terminal, const GdkEvent* event);
+
+// Ctrl+Shift+C, Ctrl+Shift+V and Ctrl+Shift+A copy, paste and select all, as in the common
+// terminals; Ctrl+C, Ctrl+V and Ctrl+A alone stay keys for the program. The Menu key and
+// Shift+F10 open the menu, as everywhere in GTK.
 gboolean onKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer) {
   constexpr auto modifiers = GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK;
-  if ((event->state & modifiers) != (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) return FALSE;
+  const auto held = event->state & modifiers;
   auto* terminal = VTE_TERMINAL(widget);
+  if ((held == 0 && event->keyval == GDK_KEY_Menu) ||
+      (held == GDK_SHIFT_MASK && event->keyval == GDK_KEY_F10)) {
+    popUpMenu(terminal, reinterpret_cast<const GdkEvent*>(event));
+    return TRUE;
+  }
+  if (held != (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) return FALSE;
   switch (gdk_keyval_to_lower(event->keyval)) {
     case GDK_KEY_c:
       copySelection(terminal);
       return TRUE;
     case GDK_KEY_v:
       vte_terminal_paste_clipboard(terminal);
+      return TRUE;
+    case GDK_KEY_a:
+      selectAll(terminal);
       return TRUE;
     default:
       return FALSE;
@@ -51,22 +116,31 @@ void addMenuItem(GtkWidget* menu, const char* label, bool sensitive, GCallback a
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
 }
 
-// The right button's menu: Copy while there is a selection, Paste while the program runs.
-gboolean onButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer) {
-  if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_SECONDARY) return FALSE;
-  auto* terminal = VTE_TERMINAL(widget);
+// A new menu each time, gone once it has closed, chosen from or not; not on "deactivate", which
+// comes before the chosen item is activated. Opened from the keyboard, it shows over the
+// terminal with its first item chosen, so that the arrows and Enter work at once.
+void popUpMenu(VteTerminal* terminal, const GdkEvent* event) {
   GtkWidget* menu = gtk_menu_new();
-  addMenuItem(menu, "_Copy", vte_terminal_get_has_selection(terminal), G_CALLBACK(copySelection),
-              terminal);
+  addMenuItem(menu, "_Copy", vte_terminal_get_has_selection(terminal) || allSelected(terminal),
+              G_CALLBACK(copySelection), terminal);
   addMenuItem(menu, "_Paste", vte_terminal_get_input_enabled(terminal),
               G_CALLBACK(vte_terminal_paste_clipboard), terminal);
-  addMenuItem(menu, "Select _All", true, G_CALLBACK(vte_terminal_select_all), terminal);
-  gtk_menu_attach_to_widget(GTK_MENU(menu), widget, nullptr);
-  // A new menu each time, gone once it has closed, chosen from or not; not on "deactivate",
-  // which comes before the chosen item is activated.
+  addMenuItem(menu, "Select _All", true, G_CALLBACK(selectAll), terminal);
+  gtk_menu_attach_to_widget(GTK_MENU(menu), GTK_WIDGET(terminal), nullptr);
   g_signal_connect(menu, "selection-done", G_CALLBACK(gtk_widget_destroy), nullptr);
   gtk_widget_show_all(menu);
-  gtk_menu_popup_at_pointer(GTK_MENU(menu), reinterpret_cast<GdkEvent*>(event));
+  if (event->type == GDK_BUTTON_PRESS) {
+    gtk_menu_popup_at_pointer(GTK_MENU(menu), event);
+  } else {
+    gtk_menu_popup_at_widget(GTK_MENU(menu), GTK_WIDGET(terminal), GDK_GRAVITY_CENTER,
+                             GDK_GRAVITY_NORTH_WEST, event);
+    gtk_menu_shell_select_first(GTK_MENU_SHELL(menu), FALSE);
+  }
+}
+
+gboolean onButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer) {
+  if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_SECONDARY) return FALSE;
+  popUpMenu(VTE_TERMINAL(widget), reinterpret_cast<const GdkEvent*>(event));
   return TRUE;
 }
 
@@ -129,6 +203,7 @@ VteTerminal* newChartTerminal() {
   vte_terminal_set_scrollback_lines(terminal, scrollbackLines);
   g_signal_connect(terminal, "key-press-event", G_CALLBACK(onKeyPress), nullptr);
   g_signal_connect(terminal, "button-press-event", G_CALLBACK(onButtonPress), nullptr);
+  g_signal_connect(terminal, "selection-changed", G_CALLBACK(onSelectionChanged), nullptr);
   return terminal;
 }
 

@@ -7,6 +7,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import unittest
 
 WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
@@ -19,8 +20,9 @@ PATIENCE = 60
 
 def run(arguments, **options):
     options.setdefault("stdout", subprocess.PIPE)
+    options.setdefault("env", ENVIRONMENT)
     return subprocess.run([WINDOW_PROGRAM] + arguments, stdin=subprocess.DEVNULL,
-                          stderr=subprocess.PIPE, env=ENVIRONMENT, timeout=PATIENCE, **options)
+                          stderr=subprocess.PIPE, timeout=PATIENCE, **options)
 
 
 class WindowCommandLineTest(unittest.TestCase):
@@ -72,15 +74,26 @@ class WindowCommandLineTest(unittest.TestCase):
                 self.assertEqual(shown.stderr, b"vorla-window: unexpected argument " + shown_as
                                  + b"\nTry 'vorla-window --help'.\n")
 
-    def test_without_a_display_it_says_so(self):
-        # -- ends the options, and the window is to open.
-        for arguments, name in (([], b""), (["--display=:99999"], b" :99999"), (["--"], b""),
-                                (["--display=:99999", "--"], b" :99999")):
-            with self.subTest(arguments=arguments):
-                shown = run(arguments)
-                self.assertEqual((shown.returncode, shown.stdout), (1, b""))
-                self.assertEqual(shown.stderr,
-                                 b"vorla-window: cannot open the display" + name + b"\n")
+    def test_without_a_display_it_says_which(self):
+        # Named by --display, DISPLAY or WAYLAND_DISPLAY, or Wayland's default where none is
+        # named; in a runtime folder with no display's socket in it. -- ends the options, and
+        # the window is still to open.
+        unset = b" (DISPLAY is not set)"
+        cases = [([], {}, b"wayland-0" + unset),
+                 (["--"], {}, b"wayland-0" + unset),
+                 (["--display=:99999"], {}, b":99999"),
+                 (["--display=:99999", "--"], {}, b":99999"),
+                 ([], {"DISPLAY": ":99998"}, b":99998"),
+                 (["--display=:99999"], {"DISPLAY": ":99998"}, b":99999"),
+                 ([], {"DISPLAY": "", "WAYLAND_DISPLAY": "vorla-none"}, b"vorla-none" + unset)]
+        with tempfile.TemporaryDirectory() as runtime:
+            for arguments, variables, name in cases:
+                with self.subTest(arguments=arguments, variables=variables):
+                    shown = run(arguments, env=dict(ENVIRONMENT, XDG_RUNTIME_DIR=runtime,
+                                                    **variables))
+                    self.assertEqual((shown.returncode, shown.stdout), (1, b""))
+                    self.assertEqual(shown.stderr,
+                                     b"vorla-window: cannot open the display " + name + b"\n")
 
     def test_help_that_cannot_be_written_is_trouble(self):
         with open("/dev/full", "wb") as full:

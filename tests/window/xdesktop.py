@@ -262,11 +262,13 @@ class Window:
     def key(self, *keys):
         run("xdotool", "key", "--delay", "50", *keys)
 
-    def click(self, button):
-        """A click of the mouse button in the middle of the window."""
+    def click(self, button, times=1, at=None):
+        """A click of the mouse button, or a double click, at (x, y) in the window, by default
+        in its middle."""
         width, height = self.size()
-        run("xdotool", "mousemove", "--window", self.id, str(width // 2), str(height // 2),
-            "click", str(button))
+        x, y = at if at is not None else (width // 2, height // 2)
+        run("xdotool", "mousemove", "--window", self.id, str(x), str(y),
+            "click", "--repeat", str(times), "--delay", "60", str(button))
 
     def screen(self):
         """The text shown in the terminal, without the empty lines below it."""
@@ -333,6 +335,19 @@ class Window:
             return None
         label = next((a for a in descendants(bar) if a.get_role() == Atspi.Role.LABEL), None)
         return label.get_name() if label is not None else None
+
+    def bar_top(self):
+        """Where the bar under the terminal begins, in pixels from the window's top."""
+        Atspi = accessibility()
+        bar = self.find(Atspi.Role.INFO_BAR)
+        return Atspi.Component.get_extents(bar, Atspi.CoordType.WINDOW).y
+
+    def terminal_bottom(self):
+        """Where the terminal's rows end, in pixels from the window's top."""
+        Atspi = accessibility()
+        self.screen()
+        extents = Atspi.Component.get_extents(self.terminal, Atspi.CoordType.WINDOW)
+        return extents.y + extents.height
 
     def find(self, role):
         """The first accessible of the window's program in that role, or None."""
