@@ -37,6 +37,7 @@ DEVELOPERS = "## For developers"
 # Made by the build, the page or a person, or installed: named as such, never in the tree.
 NOT_IN_THE_TREE = {
     "vorla.exe",  # the Windows program, built
+    "vorla.html",  # the Windows manual, built from the manual page
     "vorlaProgram.js",  # the program embedded for the web page, built
     "vorla-chart.txt",  # the file that the page's Save chart downloads
     "xterm/",  # the web page's terminal, installed by npm

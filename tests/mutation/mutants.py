@@ -732,7 +732,7 @@ MUTANTS = [
      ".closingLineRead = result.closingLineRead,", ".closingLineRead = false,"),
     ("the closing line always taken as read", MAIN,
      ".closingLineRead = result.closingLineRead,", ".closingLineRead = true,"),
-    ("the closing read always taken to have waited", MAIN,
+    ("the closing read taken to have waited wherever the answers come from", MAIN,
      ".closingReadWaited = result.closingReadWaited,", ".closingReadWaited = true,"),
 
     # Whether the closing prompt's line is ended.
