@@ -46,3 +46,12 @@ add_compile_options(
 if(WIN32 AND NOT DEFINED CMAKE_CXX_LINKER_LAUNCHER)
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VORLA_SOURCE_DATE_EPOCH})
 endif()
+
+# The packages as root's under umask 022, whoever packs them (cmake/scripts/packedAsRoot.cmake).
+find_package(Python3 QUIET COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  set(CPACK_VORLA_PYTHON ${Python3_EXECUTABLE})
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scripts/packedAsRoot.cmake)
+else()
+  vorla_left_out("the packages owned by root whoever packs them" "Python 3 not found")
+endif()
