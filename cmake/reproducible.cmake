@@ -38,13 +38,14 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/scripts/packageTime.cmak
 # No folder of the build in what it compiles (__FILE__, and the debug information that a build
 # with it has and that the build id sums up): the sources' folder and the build's are named
 # relative to themselves. A debug build keeps them whole, for its debugger.
-add_compile_options(
-  "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>"
-  "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>")
+set(notDebug "$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>")
+add_compile_options("$<${notDebug}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>"
+                    "$<${notDebug}:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>")
 
 # The linker stamps a Windows program with the time it links it, or with SOURCE_DATE_EPOCH.
 if(WIN32 AND NOT DEFINED CMAKE_CXX_LINKER_LAUNCHER)
-  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VORLA_SOURCE_DATE_EPOCH})
+  set(CMAKE_CXX_LINKER_LAUNCHER
+      ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VORLA_SOURCE_DATE_EPOCH})
 endif()
 
 # The packages as root's under umask 022, whoever packs them (cmake/scripts/packedAsRoot.cmake).

@@ -75,13 +75,12 @@ for first in "$@"; do
   umask=${umasks[index < 1 ? 0 : 1]}
   step "building ${targets[*]} and packing again in $second, umask $umask${builder:+, as $builder}"
   start=$SECONDS
-  "${as[@]}" env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati HOME="$scratch" sh -c '
-    umask "$1"; shift
-    twinSource=$1 second=$2 generator=$3; shift 3
-    cmake -S "$twinSource" -B "$second" "$@" >"$second.log" 2>&1 &&
-      cmake --build "$second" -j"${jobs:-$(nproc)}" --target '"${targets[*]}"' >>"$second.log" 2>&1 &&
-      cd "$second" && cpack -G "$generator" >>"$second.log" 2>&1' \
-    sh "$umask" "$twinSource" "$second" "$generator" "${options[@]}" ||
+  "${as[@]}" env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati HOME="$scratch" bash -c '
+    umask "$1"
+    cmake -S "$2" -B "$3" "${@:6}" && cmake --build "$3" -j"$(nproc)" --target $5 &&
+      cd "$3" && cpack -G "$4"' \
+    bash "$umask" "$twinSource" "$second" "$generator" "${targets[*]}" "${options[@]}" \
+    >"$second.log" 2>&1 ||
     { cat "$second.log" >&2; fail "the second build in $second"; }
   step "built and packed in $((SECONDS - start)) s"
 
@@ -89,7 +88,11 @@ for first in "$@"; do
     printf '%s\n' ./*.deb ./*.tar.gz ./*.zip ./*.msi ./vorla.ex[e] | sed 's|^\./||' | LC_ALL=C sort)
   [[ -n $artefacts ]] || fail "no package in $first"
   while read -r artefact; do
-    [[ -f $second/$artefact ]] || { echo "reproducibleTest: $artefact: not made again" >&2; failed=1; continue; }
+    if [[ ! -f $second/$artefact ]]; then
+      echo "  MISSING    $artefact: not made again" >&2
+      failed=1
+      continue
+    fi
     one=$(sha256sum <"$first/$artefact" | cut -d' ' -f1)
     other=$(sha256sum <"$second/$artefact" | cut -d' ' -f1)
     if [[ $one == "$other" ]]; then
