@@ -1,6 +1,7 @@
 #include "dialogue/chartDialogue.hpp"
 
 #include "dialogue/chartLines.hpp"
+#include "dialogue/wordBuffer.hpp"
 
 namespace vorla {
 namespace {

@@ -2,14 +2,10 @@
 // one, each the value in the named unit and its worth in Vorla-units.
 #pragma once
 
-#include <cstddef>
-
+#include "dialogue/wordBuffer.hpp"
 #include "textconv/console/consoleOutput.hpp"
 
 namespace vorla {
-
-// The dialogue's word buffers: up to 19 characters and a terminator.
-inline constexpr std::size_t wordBufferSize = 20;
 
 // Writes the chart lines from inputLow while the running value does not exceed inputHigh,
 // adding one after each line. Stops early where the output can no longer be written, and where

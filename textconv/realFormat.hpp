@@ -1,5 +1,6 @@
 // The chart's number format, as the rest of the program uses it: the text of one number
-// (formatReal), and the texts of a value that counts up by one (CountingText).
+// (formatReal), the texts of a value that counts up by one (CountingText), and those of a value
+// that moves by little from one text to the next (RunningText).
 #pragma once
 
 #include "textconv/numberText/countingText.hpp"

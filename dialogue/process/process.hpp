@@ -14,8 +14,9 @@ void prepareStandardStreams();
 // The console window of a program that has it to itself, as Windows opens one for a program
 // started from Explorer, the Start menu or a shortcut: titled with the program's path while the
 // program runs, its screen buffer as long as a console's can be (32766 lines), and kept open
-// once it is done, titled "(Inactive <path>)", with all its text, until the user closes it. A console shared with a shell, standard handles that are not all
-// the console, and every system but Windows are left as they are.
+// once it is done, titled "(Inactive <path>)", with all its text, until the user closes it.
+// A console shared with a shell, standard handles that are not all the console, and every
+// system but Windows are left as they are.
 class OwnConsoleWindow {
  public:
   // Titles the window and lengthens its buffer, where the program has one to itself.

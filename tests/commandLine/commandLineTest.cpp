@@ -69,27 +69,12 @@ TEST(CommandLineTextTest, VersionNamesTheProgramItsCopyrightAndLicence) {
   }
 }
 
-// A refused argument is shown as an answer is in a message: nothing in it acts on the terminal
-// or breaks the two lines, and every byte can be told.
+// A refused argument is quoted as an answer is in a message (textconv/console/quotedBytes.hpp):
+// nothing in it acts on the terminal or breaks the two lines.
 TEST(CommandLineTextTest, RefusalQuotesTheArgumentSoThatItCannotActOnTheTerminal) {
-  struct Case {
-    std::string argument;
-    std::string shown;
-  };
-  const Case cases[] = {
-      {"bad\x1B[31m\nRED", "'bad\\x1B[31m\\x0ARED'"},
-      {"caf\xC3\xA9\xFF", "'caf\xC3\xA9\\xFF'"},
-      {"it's a \\", "'it\\'s a \\\\'"},
-      {"\xC2\x9B"
-       "2J",
-       "'\\xC2\\x9B2J'"},
-      {std::string(100, 'a') + "\xE2\x82", "'" + std::string(100, 'a') + "\\xE2\\x82'"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.argument));
-    EXPECT_EQ(refusalText("vorla-window", c.argument),
-              "vorla-window: unexpected argument " + c.shown + "\nTry 'vorla-window --help'.\n");
-  }
+  EXPECT_EQ(refusalText("vorla-window", "bad\x1B[31m\nRED"),
+            "vorla-window: unexpected argument 'bad\\x1B[31m\\x0ARED'\n"
+            "Try 'vorla-window --help'.\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "support/caseNames.hpp"
 #include "support/consoleDoubles.hpp"
+#include "support/workedExample.hpp"
 
 namespace vorla {
 namespace {
@@ -56,19 +57,22 @@ std::string textOf(const AnswerStart& answer) {
 }
 
 TEST(ChartDialogueTest, WritesTheWorkedExample) {
-  const DialogueRun run = runDialogue({"feet\n", "1\n", "3\n", "ok\n"});
-  EXPECT_EQ(run.output, questions("feet") +
-                            "1feet = 5555.55Vorla-feet!\n"
-                            "2feet = 11111.1Vorla-feet!\n"
-                            "3feet = 16666.65Vorla-feet!\n" +
-                            closingRemark + exitPrompt);
+  std::vector<std::string> answers;
+  std::string output;
+  for (const testSupport::workedExample::Step& step : testSupport::workedExample::steps) {
+    answers.emplace_back(step.typed);
+    output += step.shown;
+  }
+  const DialogueRun run = runDialogue(answers);
+  EXPECT_EQ(run.output, output);
   EXPECT_EQ(run.outcome, DialogueOutcome::chartWritten);
   // Every question is on the screen before the program waits for its answer.
-  ASSERT_EQ(run.reads, 4u);
-  EXPECT_EQ(run.shownAtRead[0], introduction);
-  EXPECT_EQ(run.shownAtRead[1], questions("feet").substr(0, run.shownAtRead[1].size()));
-  EXPECT_TRUE(run.shownAtRead[2].ends_with(highQuestion));
-  EXPECT_TRUE(run.shownAtRead[3].ends_with(exitPrompt));
+  ASSERT_EQ(run.reads, answers.size());
+  std::string shown;
+  for (std::size_t read = 0; read < answers.size(); ++read) {
+    shown += testSupport::workedExample::steps[read].shown;
+    EXPECT_EQ(run.shownAtRead[read], shown) << read;
+  }
 }
 
 struct RangeCase {

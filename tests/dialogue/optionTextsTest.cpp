@@ -14,7 +14,7 @@ namespace {
 
 // Each message the program can give is in the help, as the program writes it, beside the exit
 // status it comes with.
-TEST(CommandLineTextTest, HelpShowsEveryMessage) {
+TEST(OptionTextsTest, HelpShowsEveryMessage) {
   const std::string_view help = helpText();
   DialogueResult result;
   result.answer = Answer::lowEnd;
@@ -37,7 +37,7 @@ TEST(CommandLineTextTest, HelpShowsEveryMessage) {
   EXPECT_TRUE(refusalText("vorla", "x").starts_with("vorla: unexpected argument '"));
 }
 
-TEST(CommandLineTextTest, SaysWhatTheProgramIsAndWhatWasRefused) {
+TEST(OptionTextsTest, SaysWhatTheProgramIsAndWhatWasRefused) {
   EXPECT_TRUE(helpText().starts_with("Usage: vorla [--help | --version]\n"));
   EXPECT_NE(helpText().find("standard input"), std::string_view::npos);
   EXPECT_NE(helpText().find("Exit status:"), std::string_view::npos);

@@ -46,10 +46,10 @@ OUTPUT_HEADER = "textconv/console/consoleOutput.hpp"
 OUTPUT = "textconv/console/consoleOutput.cpp"
 DIALOGUE = "dialogue/chartDialogue.cpp"
 CHART = "dialogue/chartLines.cpp"
-CHART_HEADER = "dialogue/chartLines.hpp"
+WORD_BUFFER = "dialogue/wordBuffer.hpp"
 MAIN = "dialogue/main.cpp"
 CLOSING = "dialogue/closingLine.hpp"
-MESSAGE = "dialogue/problemMessage.cpp"
+QUOTED = "textconv/console/quotedBytes.hpp"
 STATUS = "dialogue/exitStatus.hpp"
 
 MUTANTS = [
@@ -99,21 +99,20 @@ MUTANTS = [
     ("biased exponent 0 rounded as a normal value", ROUNDING,
      "if (biased <= 0) [[unlikely]]", "if (biased < 0) [[unlikely]]"),
     ("biased exponent 0x7fff not yet an overflow", ROUNDING,
-     "if (biased >= exponentField)", "if (biased > exponentField)"),
+     "if (biased >= extendedExponentField)", "if (biased > extendedExponentField)"),
 
     # Taking values apart.
     ("unpacked subnormal exponent one low", PACKING,
      "(biased == 0 ? 1 : biased)", "biased"),
     ("infinities and NaNs taken as normal operands", PACKING,
-     "fieldA < exponentField - 1", "fieldA <= exponentField - 1"),
+     "fieldA < extendedExponentField - 1", "fieldA <= extendedExponentField - 1"),
 
     # The type's predicates.
     ("<= true for a NaN", TYPE,
      "return order == Order::less || order == Order::equal;", "return order != Order::greater;"),
     ("a NaN counts as infinite", TYPE,
-     "biasedExponent() == extendedArithmetic::exponentField &&\n"
-     "           significand_ == extendedArithmetic::integerBit;",
-     "biasedExponent() == extendedArithmetic::exponentField;"),
+     "biasedExponent() == detail::extendedExponentField && significand_ == detail::integerBit;",
+     "biasedExponent() == detail::extendedExponentField;"),
 
     # Conversions.
     # Does not build: the thresholds of the settled exponents, searched while compiling from
@@ -140,8 +139,8 @@ MUTANTS = [
      "return a.isNegative() ? magnitudeOrder(b, a) : magnitudeOrder(a, b);",
      "return magnitudeOrder(a, b);"),
     ("fast comparison admits a positive NaN on the right", COMPARE,
-     "a.biasedExponent() != exponentField && b.biasedExponent() != exponentField",
-     "a.biasedExponent() != exponentField"),
+     "a.biasedExponent() != extendedExponentField && b.biasedExponent() != extendedExponentField",
+     "a.biasedExponent() != extendedExponentField"),
 
     # Addition.
     ("alignment drops the sticky bit of a far smaller operand", ADD,
@@ -324,8 +323,8 @@ MUTANTS = [
      "const int shift = f + static_cast<int>(k) + 64;",
      "const int shift = f + static_cast<int>(k) + 65;"),
     ("table without the exponent below the lowest estimate", EXACT,
-     "lowestSettledExponent = settledExponent::lowestEstimate - 1;",
-     "lowestSettledExponent = settledExponent::lowestEstimate;"),
+     "lowestSettledExponent = lowestEstimate - 1;",
+     "lowestSettledExponent = lowestEstimate;"),
     ("product shifted one place short", EXACT,
      "scale.shift - binaryExponent, significand)", "scale.shift - binaryExponent - 1, significand)"),
     # The wide integers' test of the shift catches it; in the exact digits the bits dropped are
@@ -424,12 +423,12 @@ MUTANTS = [
      "for (int field = 1; field <", "for (int field = 2; field <"),
     # Does not build: the table by field reads past the estimates' thresholds while compiling.
     ("field's estimate from an exponent one high", SETTLED,
-     "estimateDecimalExponent(field - doubleEncoding::exponentBias)",
-     "estimateDecimalExponent(field - doubleEncoding::exponentBias + 1)"),
+     "estimateDecimalExponent(field - binary64::exponentBias)",
+     "estimateDecimalExponent(field - binary64::exponentBias + 1)"),
     # Survives, no fault: -1073 has the same estimate, -323, as -1074.
     ("lowest estimate from the second-least binary exponent", SETTLED,
-     "estimateDecimalExponent(doubleEncoding::lowestExponent);",
-     "estimateDecimalExponent(doubleEncoding::lowestExponent + 1);"),
+     "estimateDecimalExponent(binary64::lowestExponent);",
+     "estimateDecimalExponent(binary64::lowestExponent + 1);"),
 
     # The truncated powers of ten.
     ("powers rounded instead of truncated", TRUNCATED,
@@ -466,7 +465,7 @@ MUTANTS = [
     ("counting from above 1", COUNTING,
      "value >= steppedFrom &&", "value > steppedFrom &&"),
     ("binade's end two binades up", COUNTING,
-     "doubleEncoding::leadingBit);", "2 * doubleEncoding::leadingBit);"),
+     "binary64::leadingBit);", "2 * binary64::leadingBit);"),
     ("undecided fixed-notation text counted", COUNTING,
      "  if (!digits.decided) return formatRealByScaling(value, out);\n", ""),
     ("step of 10^(7 - q)", COUNTING,
@@ -663,7 +662,7 @@ MUTANTS = [
      "if (lowTyped && highTyped) {", "if (highTyped) {"),
     ("each line with the next line's product", CHART,
      "product.write(inputLow * Vorla, next)", "product.write((inputLow + 1) * Vorla, next)"),
-    ("unit word of twenty bytes", CHART_HEADER,
+    ("unit word of twenty bytes", WORD_BUFFER,
      "wordBufferSize = 20;", "wordBufferSize = 21;"),
     ("a later problem told in place of the first", DIALOGUE,
      "if (problem == AnswerProblem::none || !(first || trouble)) return;",
@@ -678,15 +677,15 @@ MUTANTS = [
     ("a read error not trouble", STATUS,
      "  if (result.problem == AnswerProblem::readError) return trouble;\n", ""),
 
-    # The messages.
-    ("a quote in an answer not escaped", MESSAGE,
+    # What a person typed or passed, quoted in a message.
+    ("a quote in an answer not escaped", QUOTED,
      "if (character.value == '\\\\' || character.value == '\\'') text += '\\\\';",
      "if (character.value == '\\\\') text += '\\\\';"),
-    ("C1 controls shown as they are", MESSAGE,
+    ("C1 controls shown as they are", QUOTED,
      "character < 0x20 || (character >= 0x7F && character < 0xA0)",
      "character < 0x20 || character == 0x7F"),
-    ("a character that the cut split shown escaped", MESSAGE,
-     "      if (answer.cut && character.startsSequence && at + character.length == answer.size) break;\n",
+    ("a character that the cut split shown escaped", QUOTED,
+     "      if (cut && character.startsSequence && at + character.length == bytes.size()) break;\n",
      ""),
     ("an overlong form shown as a character", UTF8,
      "continuesSequence(start, character.length, byteAt(character.length))",

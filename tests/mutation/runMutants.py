@@ -33,8 +33,9 @@ def build_and_test(tree, build, jobs, log):
     """'killed', 'survived' or 'no build' for the tree as it now is."""
     if run(["cmake", "--build", str(build), f"-j{jobs}"], tree, log) != 0:
         return "no build"
+    # Not the checks of the sources (label sources), which any fault fails, the list's own first.
     status = run(["ctest", "--test-dir", str(build), f"-j{jobs}", "--stop-on-failure",
-                  "--output-on-failure"], tree, log)
+                  "--output-on-failure", "--label-exclude", "^sources$"], tree, log)
     return "survived" if status == 0 else "killed"
 
 

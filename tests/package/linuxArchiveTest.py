@@ -16,6 +16,9 @@ import tarfile
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import workedExample  # noqa: E402
+
 EMULATOR = []
 if sys.argv[1] == "--emulator":
     EMULATOR = [sys.argv.pop(2)]
@@ -28,16 +31,8 @@ FOLDER = os.path.basename(ARCHIVE).removesuffix(".tar.gz")
 VERSION, PROCESSOR = re.fullmatch(r"vorla-([0-9.]+)-linux-(.+)", FOLDER).groups()
 PATIENCE = 60
 
-WORKED_EXAMPLE = (b"This program will create an easy to read conversion chart \n"
-                  b"from any type of unit to Vorla-units.\n"
-                  b"What kind of unit would you like to convert?\n"
-                  b"What is the low range of feet that you would like to convert?\n"
-                  b"What is the high range?\n"
-                  b"1feet = 5555.55Vorla-feet!\n"
-                  b"2feet = 11111.1Vorla-feet!\n"
-                  b"3feet = 16666.65Vorla-feet!\n"
-                  b"I hope this makes the transition to Vorlas a little easier for you.\n"
-                  b"Press any key followed by [Enter] to exit")
+ANSWERS = workedExample.ANSWERS.encode()
+WORKED_EXAMPLE = workedExample.OUTPUT.encode()
 
 ET_EXEC = 2
 ET_DYN = 3
@@ -120,8 +115,9 @@ class LinuxArchiveTest(unittest.TestCase):
         lines = text.splitlines()
         self.assertEqual(lines[0], f"vorla {VERSION} for any Linux")
         self.assertEqual(lines[1], "=" * len(lines[0]))
-        for words in (PROCESSOR, "./vorla", "printf 'feet\\n1\\n3\\nok\\n' | ./vorla",
-                      "3feet = 16666.65Vorla-feet!", "--help", "--version", "0   the chart",
+        piped = "printf '" + workedExample.ANSWERS.replace("\n", "\\n") + "' | ./vorla"
+        chart = workedExample.STEPS[-1][0].splitlines()  # the chart and the closing lines
+        for words in (PROCESSOR, "./vorla", piped, *chart, "--help", "--version", "0   the chart",
                       "1   no chart", "2   trouble", "vorla.1", "LICENSE", "1e20"):
             self.assertIn(words, text)
         for developers in ("cmake", "ctest", "doc/", "README.md", "@"):
@@ -149,7 +145,7 @@ class LinuxArchiveTest(unittest.TestCase):
 
     def test_program_writes_the_worked_example(self):
         run = subprocess.run(EMULATOR + [os.path.join(self.folder, "vorla")],
-                             input=b"feet\n1\n3\nok\n", capture_output=True, timeout=PATIENCE)
+                             input=ANSWERS, capture_output=True, timeout=PATIENCE)
         self.assertEqual((run.stdout, run.stderr, run.returncode), (WORKED_EXAMPLE, b"", 0))
 
 

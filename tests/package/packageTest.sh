@@ -23,25 +23,16 @@ fail() {
 }
 step() { echo "packageTest: $*"; }
 
-# The worked example of the README: what the program writes for the answers feet, 1, 3 and ok.
-answers=$'feet\n1\n3\nok\n'
-printf '%s' \
-  $'This program will create an easy to read conversion chart \n' \
-  $'from any type of unit to Vorla-units.\n' \
-  $'What kind of unit would you like to convert?\n' \
-  $'What is the low range of feet that you would like to convert?\n' \
-  $'What is the high range?\n' \
-  $'1feet = 5555.55Vorla-feet!\n' \
-  $'2feet = 11111.1Vorla-feet!\n' \
-  $'3feet = 16666.65Vorla-feet!\n' \
-  $'I hope this makes the transition to Vorlas a little easier for you.\n' \
-  'Press any key followed by [Enter] to exit' >"$scratch/expected"
+# The worked example of the README: its answers, and what the program writes for them, as
+# Python 3 reads them from the tests' fixture.
+python3 "$source/tests/support/workedExample.py" answers >"$scratch/answers"
+python3 "$source/tests/support/workedExample.py" output >"$scratch/expected"
 
 # Runs an installed program on the worked example: byte for byte, silent, status 0.
 checkWorkedExample() {
   local program=$1 status=0
   [[ -x $program ]] || fail "$program is not an executable file"
-  printf '%s' "$answers" | "$program" >"$scratch/out" 2>"$scratch/err" || status=$?
+  cat "$scratch/answers" | "$program" >"$scratch/out" 2>"$scratch/err" || status=$?
   cmp -s "$scratch/expected" "$scratch/out" || {
     diff <(od -c "$scratch/expected") <(od -c "$scratch/out") >&2 || true
     fail "$program wrote something else than the worked example (diff of od -c above)"

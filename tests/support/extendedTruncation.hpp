@@ -15,19 +15,19 @@ namespace vorla::testSupport {
 // Beyond the int64 range, and for infinities and NaNs, the result is INT64_MIN, the x87's
 // "integer indefinite".
 inline std::int64_t truncateToInteger(Extended x) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   constexpr std::int64_t indefinite = std::numeric_limits<std::int64_t>::min();
-  const int field = x.signAndExponentBits() & exponentField;
-  if (field == exponentField) return indefinite;
+  const int field = x.signAndExponentBits() & extendedExponentField;
+  if (field == extendedExponentField) return indefinite;
   // The exponent of the leading bit, subnormals and unnormal significands included.
   const std::uint64_t significand = x.significandBits();
   const int leadingZeros = std::countl_zero(significand);
-  const int exponent = (field == 0 ? 1 : field) - exponentBias - leadingZeros;
+  const int exponent = (field == 0 ? 1 : field) - extendedExponentBias - leadingZeros;
   if (exponent < 0) return 0;             // zero too
   if (exponent >= 63) return indefinite;  // -2^63 itself is the same bits
   const auto magnitude =
       static_cast<std::int64_t>((significand << leadingZeros) >> (63 - exponent));
-  return (x.signAndExponentBits() & signBit) != 0 ? -magnitude : magnitude;
+  return (x.signAndExponentBits() & extendedSignBit) != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace vorla::testSupport

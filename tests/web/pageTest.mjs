@@ -5,6 +5,7 @@
 // and light.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 
 import {
@@ -13,19 +14,17 @@ import {
   waitForTitle,
 } from "./pageDriver.mjs";
 
-const questions = "This program will create an easy to read conversion chart \n" +
-  "from any type of unit to Vorla-units.\nWhat kind of unit would you like to convert?\n";
-const closingPrompt = "Press any key followed by [Enter] to exit";
-// The worked example's lines as the terminal shows them, the answers feet, 1, 3 and ok echoed.
-const workedExample = [
-  "This program will create an easy to read conversion chart ",
-  "from any type of unit to Vorla-units.",
-  "What kind of unit would you like to convert?", "feet",
-  "What is the low range of feet that you would like to convert?", "1",
-  "What is the high range?", "3",
-  "1feet = 5555.55Vorla-feet!", "2feet = 11111.1Vorla-feet!", "3feet = 16666.65Vorla-feet!",
-  "I hope this makes the transition to Vorlas a little easier for you.",
-  closingPrompt + "ok"];
+// The worked example (tests/support/workedExample.json): its first questions and its closing
+// prompt, its answers before the closing word and the closing word, and its lines as the
+// terminal shows them, each answer echoed.
+const { steps } = JSON.parse(
+  readFileSync(new URL("../support/workedExample.json", import.meta.url), "utf8"));
+const questions = steps[0].shown;
+const closingPrompt = steps.at(-1).shown.split("\n").at(-1);
+const exampleAnswers = steps.slice(0, -1).map((step) => step.typed).join("");
+const exampleClosingWord = steps.at(-1).typed;
+const workedExample = steps.map((step) => step.shown + step.typed).join("").split("\n")
+  .slice(0, -1);
 // The lines the terminal keeps above its screen (web/page.js).
 const scrollback = 10000;
 
@@ -245,15 +244,15 @@ describe("one dialogue", () => {
   test("titled vorla while it runs and (Inactive vorla) after, with how it ended", async () => {
     const { page } = opened;
     assert.equal(await page.title(), running);
-    await typeText(page, "feet\n1\n3\n");
+    await typeText(page, exampleAnswers);
     assert.equal(await page.title(), running);
-    await typeText(page, "ok\n");
+    await typeText(page, exampleClosingWord);
     await waitForTitle(page, inactive);
-    const native = await runNative(Buffer.from("feet\n1\n3\nok\n"));
+    const native = await runNative(Buffer.from(exampleAnswers + exampleClosingWord));
     assertSameBytes(await savedChart(page), native.output);
     // The answers are echoed where they were typed.
     const lines = await screenLines(page);
-    assert.deepEqual(lines.slice(0, 14), [...workedExample, ""]);
+    assert.deepEqual(lines.slice(0, workedExample.length + 1), [...workedExample, ""]);
   });
 
   // With text selected, Ctrl+C copies it and leaves vorla running, with Caps Lock on too (the

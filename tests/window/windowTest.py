@@ -13,19 +13,20 @@ import unittest
 
 from xdesktop import Desktop, Window, wait_for
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from workedExample import STEPS  # noqa: E402
+
 WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
 # The vorla that vorla-window runs: the one in its own folder, once links are resolved.
 PROGRAM = os.path.join(os.path.dirname(os.path.realpath(WINDOW_PROGRAM)), "vorla")
 INACTIVE = f"(Inactive {PROGRAM})"
 
-INTRO = ("This program will create an easy to read conversion chart \n"
-         "from any type of unit to Vorla-units.\n"
-         "What kind of unit would you like to convert?")
-FEET_1_TO_3 = ("1feet = 5555.55Vorla-feet!\n"
-               "2feet = 11111.1Vorla-feet!\n"
-               "3feet = 16666.65Vorla-feet!\n"
-               "I hope this makes the transition to Vorlas a little easier for you.\n")
-EXIT_PROMPT = "Press any key followed by [Enter] to exit"
+# The worked example: its first question, the answers as echoed up to the chart, the chart with
+# its closing remark, and the closing prompt.
+INTRO = STEPS[0][0].removesuffix("\n")
+ANSWERED = STEPS[0][1] + "".join(shown + typed for shown, typed in STEPS[1:-1])
+EXIT_PROMPT = STEPS[-1][0].rpartition("\n")[2]
+FEET_1_TO_3 = STEPS[-1][0].removesuffix(EXIT_PROMPT)
 ENDED = "vorla has ended."
 
 desktop = None
@@ -103,8 +104,7 @@ class WindowTest(unittest.TestCase):
         window.key("BackSpace")
         window.type("t\n1\n3\n")
         screen = window.expect_on_screen(FEET_1_TO_3 + EXIT_PROMPT)
-        self.assertIn("feet\nWhat is the low range of feet that you would like to convert?\n"
-                      "1\nWhat is the high range?\n3\n", screen)
+        self.assertIn(ANSWERED, screen)
         self.assertEqual(window.title(), PROGRAM)
         # The cursor waits after the prompt; once vorla has ended, it is gone from the line
         # below, where the closing word's Enter took it.

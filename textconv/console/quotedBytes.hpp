@@ -11,7 +11,7 @@
 
 namespace vorla {
 
-namespace quotedBytesDetail {
+namespace detail {
 
 inline void appendEscaped(std::string& text, unsigned char byte) {
   constexpr char digits[] = "0123456789ABCDEF";
@@ -25,14 +25,14 @@ constexpr bool isControl(char32_t character) {
   return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
 
-}  // namespace quotedBytesDetail
+}  // namespace detail
 
 // The bytes between single quotes, their characters shown as themselves where they are UTF-8
 // and not control characters, every other byte as \xHH; a backslash and a quote are escaped, so
 // that the text says exactly which bytes they were. Bytes that were cut from a longer text
 // (cut) are followed by "...", a character that the cut split dropped.
 inline std::string quotedBytes(std::string_view bytes, bool cut = false) {
-  using quotedBytesDetail::appendEscaped;
+  using detail::appendEscaped;
   std::string text = "'";
   const auto byteAt = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   std::size_t at = 0;
@@ -46,7 +46,7 @@ inline std::string quotedBytes(std::string_view bytes, bool cut = false) {
       ++at;
       continue;
     }
-    if (quotedBytesDetail::isControl(character.value)) {
+    if (detail::isControl(character.value)) {
       for (std::size_t i = 0; i < character.length; ++i) appendEscaped(text, byteAt(at + i));
     } else {
       if (character.value == '\\' || character.value == '\'') text += '\\';

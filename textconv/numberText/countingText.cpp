@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/binary/integerPowersOfTen.hpp"
 #include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/exact/exactDigits.hpp"
@@ -27,13 +27,15 @@ constexpr std::uint32_t stepsBeforeAfresh = 1 << 23;
 
 // Below 2^53 the decimal exponent is at most 15, so the scaling algorithm's powers are exact,
 // and in exponent notation the rounding index is the precision.
-static_assert(15 <= exactDigitsProof::largestExactPower);
+static_assert(15 <= exactDigitsProof::largestExactPower,
+              "below 2^53 every power of ten the scaling algorithm takes is exact");
 // The drift of the stepped Y, below one unit of 2^-64 a step, must stay within what the margin
 // of exact powers leaves spare (in thousandths of a unit per 10^k, k = the precision).
 static_assert(std::int64_t{stepsBeforeAfresh} * exactDigitsProof::perMille <
-              exactDigitsProof::spareMargin(exactDigitsProof::marginWithExactPowers,
-                                            exactDigitsProof::roundingsWithExactPowers) *
-                  static_cast<std::int64_t>(integerPowersOfTen[notation::precision]));
+                  exactDigitsProof::spareMargin(exactDigitsProof::marginWithExactPowers,
+                                                exactDigitsProof::roundingsWithExactPowers) *
+                      static_cast<std::int64_t>(integerPowersOfTen[notation::precision]),
+              "the drift of the stepped rounded value stays within the spare margin");
 
 }  // namespace
 
@@ -96,8 +98,7 @@ char* CountingText::writeAfresh(double value, char* out) {
 void CountingText::startFrom(double value) {
   next_ = value + 1;
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  binadeEnd_ =
-      std::bit_cast<double>((bits & ~doubleEncoding::fractionMask) + doubleEncoding::leadingBit);
+  binadeEnd_ = std::bit_cast<double>((bits & ~binary64::fractionMask) + binary64::leadingBit);
 }
 
 void CountingText::keepText(const char* text, int length) {

@@ -53,6 +53,22 @@ class CountingText {
     return out + length_;
   }
 
+  // Between writes, for the last value written, v, where next_ is not a NaN:
+  //  - text_ (length_ characters) is the text of v, next_ is v + 1, binadeEnd_ the power of two
+  //    that ends the binade of v, and the plainSteps_ values after v lie in it;
+  //  - the i-th of those values, for i up to plainSteps_, has the text text_ with i x plainStep_
+  //    added to its first word;
+  //  - in fixed notation (stepsLeft_ == 0), the integer part of v is madeInteger_ +
+  //    (v - madeFor_), of integerDigits_ digits, and the text is those digits, then the
+  //    decimalsLength_ characters of decimals_; plainStep_ is one in the place of the last
+  //    integer digit, which those steps take up to 9 and no further;
+  //  - in exponent notation (stepsLeft_ != 0), plainStep_ is 0; rounded_ is the rounded value
+  //    of u, the last value that took more than a plain step, and v is u plus the plain steps
+  //    taken since (plainStepsGiven_ - plainSteps_ of them), each of which adds step_ to the
+  //    rounded value; plainStepsGiven_ is below stepsLeft_, and every value they reach keeps
+  //    the integer part of rounded_ and a fraction within clear_, so its digits are shown_'s.
+  // Where next_ is a NaN, nothing is stepped: the next value is written afresh.
+  //
   // One more than the value whose text text_ holds, where the next one's can be stepped from it
   // (a NaN, which nothing equals, where it cannot), and the power of two that ends its binade.
   double next_ = std::numeric_limits<double>::quiet_NaN();

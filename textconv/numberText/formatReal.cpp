@@ -13,7 +13,8 @@ namespace vorla {
 // scaling algorithm's digits, or the value is zero or not finite.
 char* formatReal(double value, char* first) {
   const FormatDigits digits = exactDigits(std::fabs(value));
-  if (digits.decided) [[likely]] return writeDigitsText(digits, writeSign(value, first));
+  if (digits.decided) [[likely]]
+    return writeDigitsText(digits, writeSign(value, first));
   return formatRealByScaling(value, first);
 }
 

@@ -1,12 +1,11 @@
 #include "textconv/numberText/runningText.hpp"
 
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/formatReal.hpp"
 
 namespace vorla {
 
 char* RunningText::writeOther(double value, char* out) {
-  namespace binary64 = doubleEncoding;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   if (run_.holds(bits)) {
     const FormatDigits digits = run_.digitsOf(bits);

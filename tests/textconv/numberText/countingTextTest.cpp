@@ -4,27 +4,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "support/numberWriters.hpp"
 #include "textconv/numberText/formatReal.hpp"
 
 namespace vorla {
 namespace {
 
-// Counts up from low for count values, each written by one CountingText, and compares every
-// text with formatReal's.
-::testing::AssertionResult countsAsFormatRealWrites(double low, int count) {
-  CountingText counting;
-  double value = low;
-  for (int i = 0; i < count; ++i, value += 1) {
-    char text[realTextRoom];
-    const std::string_view counted(text,
-                                   static_cast<std::size_t>(counting.write(value, text) - text));
-    if (counted != formatReal(value)) {
-      return ::testing::AssertionFailure() << "from " << low << ", at " << value << ": " << counted
-                                           << " instead of " << formatReal(value);
-    }
-  }
-  return ::testing::AssertionSuccess();
+// Counts up from low for count values, each written by one CountingText, held to the
+// definition's texts.
+::testing::AssertionResult countsAsDefined(double low, int count) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i, low += 1) values.push_back(low);
+  testSupport::NumberWriter counting = testSupport::numberWriter("CountingText");
+  return testSupport::writesAsDefined(counting, values);
 }
 
 // Runs across new integer digits (9 to 10, 99999 to 100000), new tens (1009 to 1010), new
@@ -33,7 +27,7 @@ namespace {
 // that are rounded up or down, or cut short where the sixth decimal is 0, and ties, whose
 // texts the scaling algorithm decides; in exponent notation, where the carry cuts the sixth
 // decimal (1e8), across new exponents and binades, and up to 2^53, where adding one stops.
-TEST(CountingTextTest, WritesWhatFormatRealWrites) {
+TEST(CountingTextTest, WritesTheDefinitionsTextsAcrossItsSteps) {
   for (double low : {1.0,
                      1009.0,
                      1099.5,
@@ -61,9 +55,9 @@ TEST(CountingTextTest, WritesWhatFormatRealWrites) {
                      1e15 + 0.5,
                      4503599627370400.0,
                      9007199254740900.0}) {
-    EXPECT_TRUE(countsAsFormatRealWrites(low, 300)) << low;
+    EXPECT_TRUE(countsAsDefined(low, 300)) << low;
   }
-  EXPECT_TRUE(countsAsFormatRealWrites(0.123456789, 1 << 17));
+  EXPECT_TRUE(countsAsDefined(0.123456789, 1 << 17));
 }
 
 // In exponent notation the rounded value is stepped for 2^23 values, then computed afresh: the

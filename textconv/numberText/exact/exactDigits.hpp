@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/binary/integerPowersOfTen.hpp"
 #include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/exact/exactDigitsProof.hpp"
@@ -32,7 +32,26 @@ struct RoundedValue {
   int exponent = 0;
 };
 
-namespace exactDigitsSteps {
+// The fractions of rounded values that lie farther than a margin from both ends, 0 and 1:
+// where a rounded value's fraction is one of them, so is every integer. Told by one subtraction
+// and one comparison.
+class ClearFractions {
+ public:
+  ClearFractions() = default;
+  constexpr explicit ClearFractions(std::uint64_t margin)
+      : from_(margin + 1), count_(0 - 2 * margin - 1) {}
+  [[nodiscard]] constexpr bool contain(std::uint64_t fraction) const {
+    return fraction - from_ < count_;
+  }
+  // The greatest of them.
+  [[nodiscard]] constexpr std::uint64_t last() const { return from_ + count_ - 1; }
+
+ private:
+  std::uint64_t from_ = 0;   // the least
+  std::uint64_t count_ = 0;  // of them, from there up
+};
+
+namespace detail {
 
 using wide::UInt128;
 
@@ -41,7 +60,6 @@ using wide::UInt128;
 // T x 10^k = t x 5^k x 2^(f + k): t x 5^k fits 128 bits for these k.
 inline constexpr std::array<std::uint64_t, notation::highestFixedRoundingIndex + 1>
     halvesInLastPlace = [] {
-      namespace binary64 = doubleEncoding;
       std::array<std::uint64_t, notation::highestFixedRoundingIndex + 1> halves{};
       std::uint64_t fives = 1;
       for (std::size_t k = 0; k < halves.size(); ++k, fives *= 5) {
@@ -74,8 +92,8 @@ struct Scale {
   std::uint64_t carryFrom = 0;
 };
 
-inline constexpr int lowestSettledExponent = settledExponent::lowestEstimate - 1;
-inline constexpr int highestSettledExponent = settledExponent::highestEstimate;
+inline constexpr int lowestSettledExponent = lowestEstimate - 1;
+inline constexpr int highestSettledExponent = highestEstimate;
 
 inline constexpr std::array<Scale, highestSettledExponent - lowestSettledExponent + 1> scales = [] {
   using namespace exactDigitsProof;
@@ -120,29 +138,6 @@ inline RoundedValue roundedValueOfSignificand(std::uint64_t significand, int bin
   return {roundedValueWith(scale, scale.shift - binaryExponent, significand), exponent};
 }
 
-}  // namespace exactDigitsSteps
-
-// The fractions of rounded values that lie farther than a margin from both ends, 0 and 1:
-// where a rounded value's fraction is one of them, so is every integer. Told by one subtraction
-// and one comparison.
-class ClearFractions {
- public:
-  ClearFractions() = default;
-  constexpr explicit ClearFractions(std::uint64_t margin)
-      : from_(margin + 1), count_(0 - 2 * margin - 1) {}
-  [[nodiscard]] constexpr bool contain(std::uint64_t fraction) const {
-    return fraction - from_ < count_;
-  }
-  // The greatest of them.
-  [[nodiscard]] constexpr std::uint64_t last() const { return from_ + count_ - 1; }
-
- private:
-  std::uint64_t from_ = 0;   // the least
-  std::uint64_t count_ = 0;  // of them, from there up
-};
-
-namespace exactDigitsSteps {
-
 // The digits of a rounded value y where they are its integer part, decided where its fraction
 // is clear of the margin: y has a first digit, and no carry or one in fixed notation, where one
 // more digit is taken.
@@ -161,12 +156,18 @@ constexpr FormatDigits tenthDigits(UInt128 y, int shownExponent, std::uint64_t m
           !((units == 0 && justAbove) || (units == 9 && justBelow))};
 }
 
-}  // namespace exactDigitsSteps
+// The significand of a normal double's bits, sign included or not, with its top bit set.
+constexpr std::uint64_t significandOfNormal(std::uint64_t bits) {
+  constexpr int widening = 63 - binary64::fractionBits;
+  return bits << widening | std::uint64_t{1} << 63;
+}
+
+}  // namespace detail
 
 // The digits of a value from its rounded value, decided where it lies farther than the margin
 // from every boundary.
 inline FormatDigits decideDigits(RoundedValue value) {
-  using namespace exactDigitsSteps;
+  using namespace detail;
   const Scale& scale = scaleOf(value.exponent);
   const std::uint64_t integer = value.y.high;
   const bool carry = integer >= scale.carryFrom;
@@ -181,31 +182,18 @@ inline FormatDigits decideDigits(RoundedValue value) {
 
 // The margin within which decideDigits leaves the value undecided, in units of 2^-64.
 inline std::uint64_t marginOf(RoundedValue value) {
-  return exactDigitsSteps::scaleOf(value.exponent).margin;
+  return detail::scaleOf(value.exponent).margin;
 }
-
-namespace exactDigitsSteps {
-
-// The significand of a normal double's bits, sign included or not, with its top bit set.
-constexpr std::uint64_t significandOfNormal(std::uint64_t bits) {
-  constexpr int widening = 63 - doubleEncoding::fractionBits;
-  return bits << widening | std::uint64_t{1} << 63;
-}
-
-}  // namespace exactDigitsSteps
 
 // For a normal positive double.
 inline RoundedValue roundedValueOf(double magnitude) {
-  namespace binary64 = doubleEncoding;
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  return exactDigitsSteps::roundedValueOfSignificand(
-      exactDigitsSteps::significandOfNormal(bits),
-      binary64::exponentFieldOf(bits) - binary64::exponentBias,
-      settledDecimalExponentOfNormal(bits));
+  return detail::roundedValueOfSignificand(detail::significandOfNormal(bits),
+                                           binary64::exponentFieldOf(bits) - binary64::exponentBias,
+                                           settledDecimalExponentOfNormal(bits));
 }
 
 inline FormatDigits exactDigits(double magnitude) {
-  namespace binary64 = doubleEncoding;
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   // The exponent field with the sign bit above it: a normal positive double has it from 1 to
   // one below all ones.
@@ -218,7 +206,7 @@ inline FormatDigits exactDigits(double magnitude) {
   // A subnormal value, normalised.
   const int leadingZeros = std::countl_zero(bits);
   const int binaryExponent = binary64::lowestExponent + 63 - leadingZeros;
-  return decideDigits(exactDigitsSteps::roundedValueOfSignificand(
+  return decideDigits(detail::roundedValueOfSignificand(
       bits << leadingZeros, binaryExponent,
       settledDecimalExponent(bits, estimateDecimalExponent(binaryExponent))));
 }

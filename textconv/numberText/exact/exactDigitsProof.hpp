@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/rules/decimalExponent.hpp"
 #include "textconv/numberText/rules/notation.hpp"
 #include "textconv/numberText/rules/roundingHalves.hpp"
@@ -75,7 +75,8 @@ constexpr int largestExactPowerOfTen() {
   return n;
 }
 inline constexpr int largestExactPower = largestExactPowerOfTen();
-static_assert(largestExactPower == 27);
+static_assert(largestExactPower == 27,
+              "(b): 10^n is exact up to 10^27, the powers the exact-power margin is for");
 
 // (b): mu = v / 10^q below this, in thousandths. Where q is the estimate, v / 10^q is below
 // 2^(e2+1) / 10^estimate(e2) for the double's binary exponent e2; where the correction took
@@ -86,25 +87,28 @@ constexpr bool mantissasBelowTheirBound() {
   // 2^(e2+1) / 10^estimate, stepped from e2 = 0 either way; a relative error of a few units of
   // 2^-53 a step leaves it far inside the bound's spare 0.007.
   double ratio = 2;
-  for (int e2 = 1; e2 <= doubleEncoding::highestExponent; ++e2) {
+  for (int e2 = 1; e2 <= binary64::highestExponent; ++e2) {
     ratio *= 2;
     if (estimateDecimalExponent(e2) != estimateDecimalExponent(e2 - 1)) ratio /= 10;
     if (!(ratio < bound)) return false;
   }
   ratio = 2;
-  for (int e2 = -1; e2 >= doubleEncoding::lowestExponent; --e2) {
+  for (int e2 = -1; e2 >= binary64::lowestExponent; --e2) {
     ratio /= 2;
     if (estimateDecimalExponent(e2) != estimateDecimalExponent(e2 + 1)) ratio *= 10;
     if (!(ratio < bound)) return false;
   }
   return 10 < bound;
 }
-static_assert(mantissasBelowTheirBound());
+static_assert(mantissasBelowTheirBound(),
+              "(b): every scaled mantissa mu lies below largestMantissa");
 
 // (b): the roundings under M: with rounded powers, 10^n for n up to the largest |estimate|,
 // and two more; with exact powers, the two.
-inline constexpr int largestScalingPower = -estimateDecimalExponent(doubleEncoding::lowestExponent);
-static_assert(largestScalingPower >= estimateDecimalExponent(doubleEncoding::highestExponent));
+inline constexpr int largestScalingPower = -estimateDecimalExponent(binary64::lowestExponent);
+static_assert(
+    largestScalingPower >= estimateDecimalExponent(binary64::highestExponent),
+    "(b): no power of ten that step 3 scales by has more roundings under it than counted");
 inline constexpr std::int64_t roundingsWithRoundedPowers = largestScalingPower + 1;
 inline constexpr std::int64_t roundingsWithExactPowers = 2;
 // g(j) = ju / (1 - ju) < (j + 1/1000) u, for j below 2^54.
@@ -116,7 +120,8 @@ constexpr std::int64_t mantissaError(std::int64_t roundings) {
 }
 // (c): S below 32 = 2^5 is rounded at 2^(5 - 64), by at most half of that: 2^-60.
 inline constexpr std::int64_t roundingAddError = 16 * perMille;
-static_assert(largestMantissa + 500 < 32 * perMille);
+static_assert(largestMantissa + 500 < 32 * perMille,
+              "(c): the rounding add's sum S stays below 32, so it errs by at most 2^-60");
 // (e): S' = S / 10 below 4, rounded by at most 2^-63, ten times that in units of Y.
 inline constexpr std::int64_t carryDivisionError = 10 * 2 * perMille;
 // (f): e0 x 10^(c-2) + e1 x 10^(c-3), both errors 2^-61 = 8u: 8.8u in units of 10^(c-1).
@@ -130,12 +135,14 @@ constexpr std::int64_t algorithmError(std::int64_t roundings) {
 // Y below largestRoundedValue x 10^k: mu plus T, which is largest at the least rounding index...
 inline constexpr std::int64_t largestRoundedValue = 20'200;
 static_assert(largestMantissa +
-                  static_cast<std::int64_t>(
-                      roundingHalves[notation::roundingIndex(notation::lowestFixedExponent)] *
-                      perMille) +
-                  1 <=
-              largestRoundedValue);
-static_assert(notation::roundingIndex(notation::lowestFixedExponent) < notation::precision);
+                      static_cast<std::int64_t>(
+                          roundingHalves[notation::roundingIndex(notation::lowestFixedExponent)] *
+                          perMille) +
+                      1 <=
+                  largestRoundedValue,
+              "the computed Y: mu + T stays below largestRoundedValue x 10^k");
+static_assert(notation::roundingIndex(notation::lowestFixedExponent) < notation::precision,
+              "the computed Y: the greatest half T is the one of the least rounding index");
 inline constexpr std::int64_t truncatedPowerError = 4 * largestRoundedValue;
 // ...and two truncations to units of u, of the half and of the shifted product.
 inline constexpr std::int64_t truncations = 2;
@@ -144,7 +151,8 @@ inline constexpr std::int64_t truncations = 2;
 inline constexpr std::uint64_t marginWithExactPowers = 192;
 inline constexpr std::uint64_t marginWithRoundedPowers = 8192;
 inline constexpr std::uint64_t marginUnscaled = truncations + 1;
-static_assert(marginUnscaled > truncations);
+static_assert(marginUnscaled > truncations,
+              "the margin: its unscaled part covers the two truncations of the computed Y");
 
 // The units of 10^k u that each margin leaves beyond what it must cover: what else may take
 // the computed Y farther from Y (CountingText's steps) without breaking the argument.
@@ -152,8 +160,10 @@ constexpr std::int64_t spareMargin(std::uint64_t margin, std::int64_t roundings)
   return static_cast<std::int64_t>(margin) * perMille - algorithmError(roundings) -
          truncatedPowerError;
 }
-static_assert(spareMargin(marginWithExactPowers, roundingsWithExactPowers) > 0);
-static_assert(spareMargin(marginWithRoundedPowers, roundingsWithRoundedPowers) > 0);
+static_assert(spareMargin(marginWithExactPowers, roundingsWithExactPowers) > 0,
+              "(g): the margin with exact powers covers E_k and the truncated power");
+static_assert(spareMargin(marginWithRoundedPowers, roundingsWithRoundedPowers) > 0,
+              "(g): the margin with rounded powers covers E_k and the truncated power");
 
 }  // namespace exactDigitsProof
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/binary/wideInteger.hpp"
 #include "textconv/numberText/exact/exactDigits.hpp"
 #include "textconv/numberText/exact/settledDecimalExponent.hpp"
@@ -29,15 +29,14 @@ class ExactDigitsRun {
   // The run of the bits of a normal double, of either sign; it holds none where the double's
   // rounded value has no first digit (its digits are undecided).
   explicit ExactDigitsRun(std::uint64_t bits) {
-    using namespace exactDigitsSteps;
-    namespace binary64 = doubleEncoding;
+    using namespace detail;
     VORLA_PRECONDITION(binary64::exponentFieldOf(bits) != 0 &&
                        binary64::exponentFieldOf(bits) != binary64::exponentField);
     const std::uint64_t sign = bits & binary64::signBit;
     negative_ = sign != 0;
     const std::uint64_t binade = (bits & ~binary64::signBit & ~binary64::fractionMask);
-    const settledExponent::FieldThreshold& entry =
-        settledExponent::byField[static_cast<std::size_t>(binary64::exponentFieldOf(bits))];
+    const detail::FieldThreshold& entry =
+        detail::byField[static_cast<std::size_t>(binary64::exponentFieldOf(bits))];
     // The threshold splits the binade where it lies in it.
     const std::uint64_t threshold =
         sign | std::clamp(entry.threshold, binade, binade + binary64::leadingBit);
@@ -47,7 +46,7 @@ class ExactDigitsRun {
     exponent_ = entry.estimate - static_cast<int>(below);
     scale_ = scaleOf(exponent_);
     shift_ = scale_.shift - (binary64::exponentFieldOf(bits) - binary64::exponentBias);
-    const std::uint64_t integer = roundedValueOf(bits).high;
+    const std::uint64_t integer = yOf(bits).high;
     if (integer < scale_.firstDigitFrom) return;
     carry_ = integer >= scale_.carryFrom;
     shownExponent_ = exponent_ + static_cast<int>(carry_);
@@ -65,20 +64,19 @@ class ExactDigitsRun {
   // The digits of bits that the run holds, as decideDigits decides them.
   [[nodiscard]] FormatDigits digitsOf(std::uint64_t bits) const {
     if (!plain()) {
-      return exactDigitsSteps::tenthDigits(roundedValueOf(bits), shownExponent_, scale_.margin);
+      return detail::tenthDigits(yOf(bits), shownExponent_, scale_.margin);
     }
     return plainDigitsOf(bits);
   }
   // The same, for a plain run.
   [[nodiscard]] FormatDigits plainDigitsOf(std::uint64_t bits) const {
-    return exactDigitsSteps::integerPartDigits(roundedValueOf(bits), shownExponent_, scale_.fixed,
-                                               clear_);
+    return detail::integerPartDigits(yOf(bits), shownExponent_, scale_.fixed, clear_);
   }
 
  private:
-  [[nodiscard]] wide::UInt128 roundedValueOf(std::uint64_t bits) const {
-    return exactDigitsSteps::roundedValueWith(scale_, shift_,
-                                              exactDigitsSteps::significandOfNormal(bits));
+  // Y of bits, with the run's scale: the y of its RoundedValue (exactDigits.hpp).
+  [[nodiscard]] wide::UInt128 yOf(std::uint64_t bits) const {
+    return detail::roundedValueWith(scale_, shift_, detail::significandOfNormal(bits));
   }
   // The least bits from first to end whose rounded value's integer part is at least integer,
   // or end if there is none.
@@ -86,7 +84,7 @@ class ExactDigitsRun {
                                                    std::uint64_t end) const {
     while (first < end) {
       const std::uint64_t middle = first + (end - first) / 2;
-      if (roundedValueOf(middle).high < integer) {
+      if (yOf(middle).high < integer) {
         first = middle + 1;
       } else {
         end = middle;
@@ -98,7 +96,7 @@ class ExactDigitsRun {
   std::uint64_t from_ = 0;
   std::uint64_t size_ = 0;
   bool negative_ = false;
-  exactDigitsSteps::Scale scale_;
+  detail::Scale scale_;
   int shift_ = 0;
   int exponent_ = 0;
   bool carry_ = false;

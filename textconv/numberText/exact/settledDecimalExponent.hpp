@@ -13,17 +13,17 @@
 #include <cstdint>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/extended/powerOfTen.hpp"
 #include "textconv/numberText/rules/decimalExponent.hpp"
 
 namespace vorla {
-namespace settledExponent {
+namespace detail {
 
 // The estimates of doubles, from 2^-1074 to 2^1023.
-inline constexpr int lowestEstimate = estimateDecimalExponent(doubleEncoding::lowestExponent);
-inline constexpr int highestEstimate = estimateDecimalExponent(doubleEncoding::highestExponent);
+inline constexpr int lowestEstimate = estimateDecimalExponent(binary64::lowestExponent);
+inline constexpr int highestEstimate = estimateDecimalExponent(binary64::highestExponent);
 
 // The value scaled as step 3 of the scaling algorithm (scaling/scalingDigits.hpp) scales it, before
 // the correction.
@@ -60,31 +60,31 @@ struct FieldThreshold {
   std::uint64_t threshold = 0;
   int estimate = 0;
 };
-inline constexpr std::array<FieldThreshold, doubleEncoding::exponentField> byField = [] {
-  std::array<FieldThreshold, doubleEncoding::exponentField> table{};
-  for (int field = 1; field < doubleEncoding::exponentField; ++field) {
-    const int estimate = estimateDecimalExponent(field - doubleEncoding::exponentBias);
+inline constexpr std::array<FieldThreshold, binary64::exponentField> byField = [] {
+  std::array<FieldThreshold, binary64::exponentField> table{};
+  for (int field = 1; field < binary64::exponentField; ++field) {
+    const int estimate = estimateDecimalExponent(field - binary64::exponentBias);
     table[static_cast<std::size_t>(field)] = {
         thresholds[static_cast<std::size_t>(estimate - lowestEstimate)], estimate};
   }
   return table;
 }();
 
-}  // namespace settledExponent
+}  // namespace detail
 
 // For the bits of a positive normal double.
 constexpr int settledDecimalExponentOfNormal(std::uint64_t bits) {
-  VORLA_PRECONDITION(doubleEncoding::exponentFieldOf(bits) != 0 &&
-                     doubleEncoding::exponentFieldOf(bits) != doubleEncoding::exponentField &&
-                     (bits & doubleEncoding::signBit) == 0);
-  const settledExponent::FieldThreshold& entry =
-      settledExponent::byField[static_cast<std::size_t>(doubleEncoding::exponentFieldOf(bits))];
+  VORLA_PRECONDITION(binary64::exponentFieldOf(bits) != 0 &&
+                     binary64::exponentFieldOf(bits) != binary64::exponentField &&
+                     (bits & binary64::signBit) == 0);
+  const detail::FieldThreshold& entry =
+      detail::byField[static_cast<std::size_t>(binary64::exponentFieldOf(bits))];
   return entry.estimate - static_cast<int>(bits < entry.threshold);
 }
 
 // For the bits of a positive finite double and the estimate of its decimal exponent.
 constexpr int settledDecimalExponent(std::uint64_t bits, int estimate) {
-  using namespace settledExponent;
+  using namespace detail;
   VORLA_PRECONDITION(estimate >= lowestEstimate && estimate <= highestEstimate);
   const std::uint64_t from = thresholds[static_cast<std::size_t>(estimate - lowestEstimate)];
   return estimate - static_cast<int>(bits < from);

@@ -25,7 +25,7 @@ struct TruncatedPower {
 inline constexpr int lowestTruncatedPower = -301;
 inline constexpr int highestTruncatedPower = 330;
 
-namespace truncatedPowers {
+namespace detail {
 
 // A natural number below 2^1024, lowest limb first: enough for 5^330 (767 bits) and for 2^960.
 struct Natural {
@@ -74,17 +74,16 @@ constexpr TruncatedPower topBits(const Natural& n, int scale) {
   return {n.bitsFrom(bottom), bottom + scale};
 }
 
-}  // namespace truncatedPowers
+}  // namespace detail
 
 inline constexpr std::array<TruncatedPower, highestTruncatedPower - lowestTruncatedPower + 1>
     truncatedPowersOfTen = [] {
-      using truncatedPowers::Natural;
+      using detail::Natural;
       std::array<TruncatedPower, highestTruncatedPower - lowestTruncatedPower + 1> powers;
       Natural fives;  // 5^p: 10^p = 5^p x 2^p, exact
       fives.limbs[0] = 1;
       for (int p = 0; p <= highestTruncatedPower; ++p) {
-        powers[static_cast<std::size_t>(p - lowestTruncatedPower)] =
-            truncatedPowers::topBits(fives, p);
+        powers[static_cast<std::size_t>(p - lowestTruncatedPower)] = detail::topBits(fives, p);
         fives.multiply(5);
       }
       // floor(2^960 / 5^n), n = -p, each from the one before (floor(floor(x / 5) / 5) is
@@ -95,7 +94,7 @@ inline constexpr std::array<TruncatedPower, highestTruncatedPower - lowestTrunca
       for (int n = 1; n <= -lowestTruncatedPower; ++n) {
         reciprocal.divide(5);
         powers[static_cast<std::size_t>(-n - lowestTruncatedPower)] =
-            truncatedPowers::topBits(reciprocal, -960 - n);
+            detail::topBits(reciprocal, -960 - n);
       }
       return powers;
     }();

@@ -10,7 +10,7 @@
 #include "textconv/numberText/extended/type.hpp"
 
 namespace vorla {
-namespace extendedArithmetic {
+namespace detail {
 
 // The sum of two finite non-zero values.
 constexpr Extended addFinite(Unpacked x, Unpacked y) {
@@ -41,10 +41,10 @@ constexpr Extended addSpecial(Extended a, Extended b) {
   return addFinite(unpack(a), unpack(b));
 }
 
-}  // namespace extendedArithmetic
+}  // namespace detail
 
 constexpr Extended operator+(Extended a, Extended b) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   if (bothNormal(a, b)) [[likely]]
     return addFinite(unpackNormal(a), unpackNormal(b));
   return addSpecial(a, b);

@@ -7,8 +7,8 @@
 namespace vorla {
 
 constexpr Extended::Order Extended::compare(Extended a, Extended b) {
-  using extendedArithmetic::exponentField;
-  using extendedArithmetic::signBit;
+  using detail::extendedExponentField;
+  using detail::extendedSignBit;
   // Magnitudes order as their (exponent field, significand) pairs, subnormals included; found
   // without a branch, since how two values compare is as unpredictable as the values.
   const auto magnitudeOrder = [](Extended x, Extended y) {
@@ -20,8 +20,8 @@ constexpr Extended::Order Extended::compare(Extended a, Extended b) {
     return static_cast<Order>(static_cast<int>(above) - static_cast<int>(below));
   };
   // The common case first: two finite values without a sign.
-  if (((a.signAndExponent_ | b.signAndExponent_) & signBit) == 0 &&
-      a.biasedExponent() != exponentField && b.biasedExponent() != exponentField) {
+  if (((a.signAndExponent_ | b.signAndExponent_) & extendedSignBit) == 0 &&
+      a.biasedExponent() != extendedExponentField && b.biasedExponent() != extendedExponentField) {
     return magnitudeOrder(a, b);
   }
   if (a.isNaN() || b.isNaN()) return Order::unordered;

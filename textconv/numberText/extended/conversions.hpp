@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "textconv/contract/precondition.hpp"
-#include "textconv/numberText/binary/doubleEncoding.hpp"
+#include "textconv/numberText/binary/binary64.hpp"
 #include "textconv/numberText/extended/encoding.hpp"
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/rounding.hpp"
@@ -15,8 +15,7 @@
 namespace vorla {
 
 constexpr Extended Extended::fromDouble(double value) {
-  using namespace extendedArithmetic;
-  namespace binary64 = doubleEncoding;
+  using namespace detail;
   // The double's fraction lies below the extended significand's top bits by this many places.
   constexpr int widening = 63 - binary64::fractionBits;
   const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -24,39 +23,39 @@ constexpr Extended Extended::fromDouble(double value) {
   const int biased = binary64::exponentFieldOf(bits);
   const std::uint64_t fraction = bits & binary64::fractionMask;
   if (biased == binary64::exponentField) {
-    return fraction == 0
-               ? signedInfinity(negative)
-               : pack(negative, exponentField, integerBit | quietBit | fraction << widening);
+    return fraction == 0 ? signedInfinity(negative)
+                         : pack(negative, extendedExponentField,
+                                integerBit | quietBit | fraction << widening);
   }
   if (biased == 0) {
     if (fraction == 0) return signedZero(negative);
     // A subnormal double, fraction x 2^-1074, is a normal extended value.
     const int shift = std::countl_zero(fraction);
-    return pack(negative, binary64::lowestExponent + 63 - shift + exponentBias, fraction << shift);
+    return pack(negative, binary64::lowestExponent + 63 - shift + extendedExponentBias,
+                fraction << shift);
   }
-  return pack(negative, biased - binary64::exponentBias + exponentBias,
+  return pack(negative, biased - binary64::exponentBias + extendedExponentBias,
               (binary64::leadingBit | fraction) << widening);
 }
 
 constexpr Extended Extended::fromInteger(std::int32_t value) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   if (value == 0) return Extended();
   const std::uint64_t magnitude =
       value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : std::uint64_t(value);
   const int shift = std::countl_zero(magnitude);
-  return pack(value < 0, 63 - shift + exponentBias, magnitude << shift);
+  return pack(value < 0, 63 - shift + extendedExponentBias, magnitude << shift);
 }
 
 constexpr Extended Extended::fromUnsigned(std::uint64_t value) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   if (value == 0) return Extended();
   const int shift = std::countl_zero(value);
-  return pack(false, 63 - shift + exponentBias, value << shift);
+  return pack(false, 63 - shift + extendedExponentBias, value << shift);
 }
 
 constexpr double Extended::toDouble() const {
-  using namespace extendedArithmetic;
-  namespace binary64 = doubleEncoding;
+  using namespace detail;
   constexpr int narrowing = 63 - binary64::fractionBits;
   constexpr std::uint64_t infinityBits = std::uint64_t{binary64::exponentField}
                                          << binary64::fractionBits;
@@ -70,7 +69,7 @@ constexpr double Extended::toDouble() const {
                 rounded));
   };
   // The common case first: a normal value within the normal doubles.
-  const int exponent = biasedExponent() - exponentBias;
+  const int exponent = biasedExponent() - extendedExponentBias;
   if (exponent >= binary64::lowestNormalExponent && exponent <= binary64::highestExponent &&
       significand_ >= integerBit) [[likely]] {
     return placed(exponent, shiftRightRounded(significand_, narrowing));
@@ -89,9 +88,10 @@ constexpr double Extended::toDouble() const {
 }
 
 constexpr int Extended::binaryExponent() const {
-  using namespace extendedArithmetic;
-  if (biasedExponent() != 0 && biasedExponent() != exponentField && significand_ >= integerBit) {
-    return biasedExponent() - exponentBias;
+  using namespace detail;
+  if (biasedExponent() != 0 && biasedExponent() != extendedExponentField &&
+      significand_ >= integerBit) {
+    return biasedExponent() - extendedExponentBias;
   }
   if (isZero()) return std::numeric_limits<int>::min();
   if (isNaN() || isInfinite()) return std::numeric_limits<int>::max();
@@ -99,7 +99,7 @@ constexpr int Extended::binaryExponent() const {
 }
 
 constexpr FixedPoint Extended::toFixedPoint() const {
-  using namespace extendedArithmetic;
+  using namespace detail;
   VORLA_PRECONDITION(!isNegative() && binaryExponent() >= -1 && binaryExponent() <= 3);
   const Unpacked x = unpack(*this);
   if (x.exponent < 0) return {0, x.significand};

@@ -31,7 +31,7 @@ class ExtendedDivisor {
   std::uint64_t reciprocal_ = 0;
 };
 
-namespace extendedArithmetic {
+namespace detail {
 
 // The result where an operand is a NaN, an infinity or a zero; false where both are finite
 // and non-zero.
@@ -68,10 +68,10 @@ constexpr Extended divideFinite(Unpacked x, Unpacked y, Divide divide) {
                          {division.quotient, rest});
 }
 
-}  // namespace extendedArithmetic
+}  // namespace detail
 
 constexpr Extended operator/(Extended a, Extended b) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   if (bothNormal(a, b)) [[likely]]
     return divideFinite(unpackNormal(a), unpackNormal(b), wide::divide);
   Extended special;
@@ -80,7 +80,7 @@ constexpr Extended operator/(Extended a, Extended b) {
 }
 
 constexpr Extended operator/(Extended a, const ExtendedDivisor& b) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   const auto byReciprocal = [&b](UInt128 n, std::uint64_t d) {
     return wide::divideByReciprocal(n, d, b.reciprocal_);
   };

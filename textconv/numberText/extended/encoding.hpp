@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
-namespace vorla::extendedArithmetic {
+namespace vorla::detail {
 
 // In the 16 bits of the sign and exponent.
-inline constexpr std::uint16_t signBit = 0x8000;
+inline constexpr std::uint16_t extendedSignBit = 0x8000;
 // The exponent's field; all ones in it stand for the infinities and NaNs.
-inline constexpr std::uint16_t exponentField = 0x7fff;
-inline constexpr int exponentBias = 16383;
+inline constexpr std::uint16_t extendedExponentField = 0x7fff;
+inline constexpr int extendedExponentBias = 16383;
 
 // In the significand: the explicit leading bit of every normal value, and the bit below it
 // that makes a NaN quiet.
 inline constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
 
-}  // namespace vorla::extendedArithmetic
+}  // namespace vorla::detail

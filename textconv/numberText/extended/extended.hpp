@@ -11,7 +11,7 @@
 //   add.hpp, multiply.hpp, divide.hpp   the operations
 // Beside them, built on them: powerOfTen.hpp (powers of ten) and fixedPoint.hpp (the digit
 // steps' product of ten and a fraction). The conversions take doubles apart by
-// binary/doubleEncoding.hpp.
+// binary/binary64.hpp.
 #pragma once
 
 #include "textconv/numberText/extended/add.hpp"

@@ -15,7 +15,7 @@ namespace vorla {
 // below the leading one, as an extended product is. The result is below 10, so it is a
 // FixedPoint again; where no bit of the fraction lies below 2^-61 it is exact.
 constexpr FixedPoint timesTenRounded(std::uint64_t fraction) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   const UInt128 product = wide::multiply(fraction, 10);
   // Where the integer part is 0, the product is even in these units, so rounding at their
   // second place, as for a leading 1, changes nothing: no branch is needed for it.

@@ -9,7 +9,7 @@
 #include "textconv/numberText/extended/type.hpp"
 
 namespace vorla {
-namespace extendedArithmetic {
+namespace detail {
 
 // The product of two finite non-zero values.
 constexpr Extended multiplyFinite(Unpacked x, Unpacked y) {
@@ -30,10 +30,10 @@ constexpr Extended multiplySpecial(Extended a, Extended b) {
   return multiplyFinite(unpack(a), unpack(b));
 }
 
-}  // namespace extendedArithmetic
+}  // namespace detail
 
 constexpr Extended operator*(Extended a, Extended b) {
-  using namespace extendedArithmetic;
+  using namespace detail;
   if (bothNormal(a, b)) [[likely]]
     return multiplyFinite(unpackNormal(a), unpackNormal(b));
   return multiplySpecial(a, b);

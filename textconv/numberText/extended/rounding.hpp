@@ -11,7 +11,7 @@
 #include "textconv/numberText/extended/packing.hpp"
 #include "textconv/numberText/extended/type.hpp"
 
-namespace vorla::extendedArithmetic {
+namespace vorla::detail {
 
 using wide::UInt128;
 
@@ -62,7 +62,7 @@ constexpr Extended roundToSubnormal(bool negative, int biased, UInt128 significa
 // into the subnormal range where it is that small, rounded to 64 bits, and becomes infinity
 // where it is too large.
 constexpr Extended roundToExtended(bool negative, std::int32_t exponent, UInt128 significand) {
-  int biased = exponent + exponentBias;
+  int biased = exponent + extendedExponentBias;
   if ((significand.high & integerBit) == 0) {
     const int leadingZeros = wide::countLeadingZeros(significand);
     significand = wide::shiftLeft(significand, leadingZeros);
@@ -75,8 +75,8 @@ constexpr Extended roundToExtended(bool negative, std::int32_t exponent, UInt128
     rounded.kept = integerBit;
     ++biased;
   }
-  if (biased >= exponentField) return signedInfinity(negative);
+  if (biased >= extendedExponentField) return signedInfinity(negative);
   return pack(negative, biased, rounded.kept);
 }
 
-}  // namespace vorla::extendedArithmetic
+}  // namespace vorla::detail

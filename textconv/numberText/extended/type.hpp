@@ -45,18 +45,16 @@ class Extended {
 
   [[nodiscard]] constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
   [[nodiscard]] constexpr bool isInfinite() const {
-    return biasedExponent() == extendedArithmetic::exponentField &&
-           significand_ == extendedArithmetic::integerBit;
+    return biasedExponent() == detail::extendedExponentField && significand_ == detail::integerBit;
   }
   [[nodiscard]] constexpr bool isNaN() const {
-    return biasedExponent() == extendedArithmetic::exponentField &&
-           significand_ != extendedArithmetic::integerBit;
+    return biasedExponent() == detail::extendedExponentField && significand_ != detail::integerBit;
   }
   [[nodiscard]] constexpr bool isNegative() const {
-    return (signAndExponent_ & extendedArithmetic::signBit) != 0;
+    return (signAndExponent_ & detail::extendedSignBit) != 0;
   }
   [[nodiscard]] constexpr Extended negated() const {
-    return Extended(static_cast<std::uint16_t>(signAndExponent_ ^ extendedArithmetic::signBit),
+    return Extended(static_cast<std::uint16_t>(signAndExponent_ ^ detail::extendedSignBit),
                     significand_);
   }
   [[nodiscard]] constexpr Extended magnitude() const {
@@ -91,7 +89,7 @@ class Extended {
   constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
       : signAndExponent_(signAndExponent), significand_(significand) {}
   [[nodiscard]] constexpr std::uint16_t biasedExponent() const {
-    return static_cast<std::uint16_t>(signAndExponent_ & extendedArithmetic::exponentField);
+    return static_cast<std::uint16_t>(signAndExponent_ & detail::extendedExponentField);
   }
 
   std::uint16_t signAndExponent_ = 0;

@@ -25,17 +25,23 @@ constexpr std::array<Extended, roundingHalves.size()> roundingTable = [] {
 constexpr Extended one = Extended::fromInteger(1);
 constexpr Extended ten = Extended::fromInteger(10);
 
-// A positive value as mantissa x 10^exponent, the mantissa meant to lie in [1, 10).
-struct Decimal {
-  Extended mantissa;
-  int exponent = 0;
-};
+// Step 5: adds half a unit of the place with rounding index k and renormalises a carry to 10, so
+// that the mantissa is below 10 from here on.
+void roundAt(ScaledDecimal& decimal, int k) {
+  if (k < 0 || k > lastRoundingIndex) return;
+  decimal.mantissa = decimal.mantissa + roundingTable[static_cast<std::size_t>(k)];
+  if (decimal.mantissa >= ten) {
+    decimal.mantissa = decimal.mantissa / powerOfTen(1);
+    decimal.exponent += 1;
+  }
+}
 
-// Steps 2 and 3. The exponent comes from an estimate that can fall one short, so the mantissa
-// may come out as high as 20; only a mantissa below 1 is corrected here.
-Decimal scaleToMantissa(Extended magnitude) {
-  Decimal decimal{magnitude,
-                  static_cast<std::int16_t>(estimateDecimalExponent(magnitude.binaryExponent()))};
+}  // namespace
+
+// Steps 2 and 3.
+ScaledDecimal scaleToMantissa(Extended magnitude) {
+  ScaledDecimal decimal{
+      magnitude, static_cast<std::int16_t>(estimateDecimalExponent(magnitude.binaryExponent()))};
   if (decimal.exponent > 0) {
     decimal.mantissa = magnitude / powerOfTen(static_cast<std::uint32_t>(decimal.exponent));
   } else if (decimal.exponent < 0) {
@@ -49,24 +55,11 @@ Decimal scaleToMantissa(Extended magnitude) {
   return decimal;
 }
 
-// Step 5: adds half a unit of the place with rounding index k and renormalises a carry to 10, so
-// that the mantissa is below 10 from here on.
-void roundAt(Decimal& decimal, int k) {
-  if (k < 0 || k > lastRoundingIndex) return;
-  decimal.mantissa = decimal.mantissa + roundingTable[static_cast<std::size_t>(k)];
-  if (decimal.mantissa >= ten) {
-    decimal.mantissa = decimal.mantissa / powerOfTen(1);
-    decimal.exponent += 1;
-  }
-}
-
-}  // namespace
-
 FormatDigits scalingDigits(double magnitude) {
   VORLA_PRECONDITION(std::isfinite(magnitude) && !std::signbit(magnitude));
   // Step 1: zero, of either sign, is a fixed "0".
   if (magnitude == 0) return {0, 0, true, true};
-  Decimal decimal = scaleToMantissa(Extended::fromDouble(magnitude));
+  ScaledDecimal decimal = scaleToMantissa(Extended::fromDouble(magnitude));
   // Step 4: the notation, from the exponent before rounding.
   const bool fixed = notation::isFixed(decimal.exponent);
   roundAt(decimal, notation::roundingIndex(decimal.exponent));

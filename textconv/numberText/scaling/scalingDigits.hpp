@@ -15,9 +15,21 @@
 // This header does step 1 for zero and steps 2 to 6, and stops at the digits.
 #pragma once
 
+#include "textconv/numberText/extended/extended.hpp"
 #include "textconv/numberText/text/formatDigits.hpp"
 
 namespace vorla {
+
+// A positive value as mantissa x 10^exponent, the mantissa meant to lie in [1, 10).
+struct ScaledDecimal {
+  Extended mantissa;
+  int exponent = 0;
+};
+
+// Steps 2 and 3 for a positive finite magnitude. The exponent comes from an estimate that can
+// fall one short, so the mantissa may come out as high as 20; only a mantissa below 1 is
+// corrected here.
+ScaledDecimal scaleToMantissa(Extended magnitude);
 
 // The digits of a finite magnitude (zero included), always decided.
 FormatDigits scalingDigits(double magnitude);

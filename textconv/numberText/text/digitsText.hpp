@@ -22,7 +22,7 @@ inline constexpr std::size_t realTextCapacity = 16;
 // just after the text may be written too.
 inline constexpr std::size_t realTextRoom = 24;
 
-namespace digitsTextSteps {
+namespace detail {
 
 using notation::precision;
 // The decimals are written as the last six of one word of eight digits.
@@ -114,7 +114,7 @@ inline char* writeExponent(int exponent, char* out) {
   return out + (part >> 56);
 }
 
-}  // namespace digitsTextSteps
+}  // namespace detail
 
 // Writes the text of the digits at out, which must have room for realTextRoom bytes (less one
 // for the sign that may come before it); returns one past its last character: steps 6 to 8 from
@@ -122,13 +122,13 @@ inline char* writeExponent(int exponent, char* out) {
 // Inline, so that a run of numbers makes no call a number.
 template <typename WriteMantissa>
 inline char* writeDigitsText(FormatDigits digits, char* out, WriteMantissa writeMantissa) {
-  using namespace digitsTextSteps;
+  using namespace detail;
   if (digits.fixed) return writeFixed(digits.digits, digits.exponent + 1, out);
   return writeExponent(digits.exponent, writeMantissa(digits.digits, out));
 }
 
 inline char* writeDigitsText(FormatDigits digits, char* out) {
-  return writeDigitsText(digits, out, digitsTextSteps::writeMantissa);
+  return writeDigitsText(digits, out, detail::writeMantissa);
 }
 
 }  // namespace vorla

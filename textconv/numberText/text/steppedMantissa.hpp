@@ -13,15 +13,15 @@ namespace vorla {
 
 class SteppedMantissa {
  public:
-  // Writes the mantissa of seven digits as digitsTextSteps::writeMantissa does, eight bytes at
+  // Writes the mantissa of seven digits as detail::writeMantissa does, eight bytes at
   // out; returns one past its last character.
   char* write(std::uint64_t digits, char* out) {
     VORLA_PRECONDITION(digits >= 1'000'000 && digits < 10'000'000);
     const std::uint64_t step = digits - digits_;
     lanes_ = step < 10 ? added(lanes_, step) : lanesOf(digits);
     digits_ = digits;
-    digitWords::store(digitsTextSteps::mantissaWord(charactersOf(lanes_)), out);
-    return out + digitsTextSteps::mantissaLength(digits, (lanes_ & 0xff) == (bias & 0xff));
+    digitWords::store(detail::mantissaWord(charactersOf(lanes_)), out);
+    return out + detail::mantissaLength(digits, (lanes_ & 0xff) == (bias & 0xff));
   }
 
  private:

@@ -32,7 +32,7 @@ std::vector<double> runEdges() {
     edges.push_back(std::pow(10.0, k) * 9.9999995);
     edges.push_back(std::pow(10.0, k) * (1 - 5e-7));
   }
-  for (std::uint64_t bits : settledExponent::thresholds) {
+  for (std::uint64_t bits : detail::thresholds) {
     if (bits != 0) edges.push_back(std::bit_cast<double>(bits));
   }
   return edges;

@@ -130,7 +130,7 @@ TEST(ExactDigitsTest, AgreesOnAndNextToBoundaries) {
   }
   // The notations' boundaries, and every threshold of the settled exponent.
   for (double edge : {0.0001, 16777216.0, 1e-5, 1.0, 10.0}) ASSERT_TRUE(agreesAround(edge));
-  for (std::uint64_t bits : settledExponent::thresholds) {
+  for (std::uint64_t bits : detail::thresholds) {
     ASSERT_TRUE(agreesAround(std::bit_cast<double>(bits)));
   }
   ASSERT_TRUE(agreesAround(std::bit_cast<double>(std::uint64_t{1})));

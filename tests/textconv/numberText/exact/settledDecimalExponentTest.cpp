@@ -11,9 +11,9 @@
 namespace vorla {
 namespace {
 
-using settledExponent::highestEstimate;
-using settledExponent::lowestEstimate;
-using settledExponent::thresholds;
+using detail::highestEstimate;
+using detail::lowestEstimate;
+using detail::thresholds;
 
 std::uint64_t thresholdOf(int estimate) {
   return thresholds[static_cast<std::size_t>(estimate - lowestEstimate)];

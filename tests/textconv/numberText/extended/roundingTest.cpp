@@ -9,9 +9,9 @@
 namespace vorla {
 namespace {
 
-using extendedArithmetic::roundToExtended;
-using extendedArithmetic::roundToNearestEven;
-using extendedArithmetic::shiftRightRounded;
+using detail::roundToExtended;
+using detail::roundToNearestEven;
+using detail::shiftRightRounded;
 using testSupport::bits;
 using testSupport::infinity;
 using testSupport::lead;
@@ -30,7 +30,7 @@ TEST(RoundingTest, RoundsToNearestWithTiesToEven) {
         Case{{lead, half + 1}, lead + 1, false}, Case{{lead + 1, half}, lead + 2, false},
         Case{{lead + 1, half - 1}, lead + 1, false}, Case{{~std::uint64_t{0}, half}, 0, true},
         Case{{~std::uint64_t{0}, half - 1}, ~std::uint64_t{0}, false}}) {
-    const extendedArithmetic::Rounded rounded = roundToNearestEven(c.significand);
+    const detail::Rounded rounded = roundToNearestEven(c.significand);
     EXPECT_EQ(rounded.kept, c.kept) << c.significand.high << ":" << c.significand.low;
     EXPECT_EQ(rounded.carry, c.carry) << c.significand.high << ":" << c.significand.low;
   }

@@ -26,7 +26,7 @@ std::uint64_t digitsStepByStep(Extended mantissa, int count) {
   return digits;
 }
 
-TEST(DigitsTest, ManyDigitsAtOnceAreTheDigitsOfOneStepAfterAnother) {
+TEST(MantissaDigitsTest, ManyDigitsAtOnceAreTheDigitsOfOneStepAfterAnother) {
   testSupport::CaseSource source(9);
   for (int i = 0; i < 100'000; ++i) {
     const auto exponent = static_cast<std::uint16_t>(source.oneIn(4) ? 0x3fff - 1 - source.below(8)
@@ -42,7 +42,7 @@ TEST(DigitsTest, ManyDigitsAtOnceAreTheDigitsOfOneStepAfterAnother) {
 
 // Where a step's product loses a bit, and so is rounded: the digits follow the rounded product,
 // not the exact value.
-TEST(DigitsTest, FollowTheRoundedProducts) {
+TEST(MantissaDigitsTest, FollowTheRoundedProducts) {
   const Extended justBelowTwo = bits(0x3fff, ~std::uint64_t{0});  // 2 - 2^-63
   EXPECT_EQ(takeDigits(justBelowTwo, 19), digitsStepByStep(justBelowTwo, 19));
   EXPECT_EQ(takeDigits(justBelowTwo, 19), 1999999999999999999u);

@@ -19,7 +19,7 @@ class SteppedMantissas {
     char stepped[8];
     char fresh[8];
     const auto steppedLength = mantissa_.write(digits, stepped) - stepped;
-    const auto freshLength = digitsTextSteps::writeMantissa(digits, fresh) - fresh;
+    const auto freshLength = detail::writeMantissa(digits, fresh) - fresh;
     if (std::string(stepped, 8) == std::string(fresh, 8) && steppedLength == freshLength) {
       return ::testing::AssertionSuccess();
     }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace vorla::doubleEncoding {
+namespace vorla::binary64 {
 
 inline constexpr int fractionBits = 52;
 inline constexpr std::uint64_t fractionMask = (std::uint64_t{1} << fractionBits) - 1;
@@ -28,4 +28,4 @@ constexpr int exponentFieldOf(std::uint64_t bits) {
 
 static_assert(lowestNormalExponent == -1022 && highestExponent == 1023 && lowestExponent == -1074);
 
-}  // namespace vorla::doubleEncoding
+}  // namespace vorla::binary64
