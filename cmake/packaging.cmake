@@ -27,12 +27,16 @@ set(CPACK_VORLA_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scripts/compressManualPages.cmake
                             ${CMAKE_CURRENT_LIST_DIR}/scripts/debianPackageFiles.cmake)
 
-# One package for each install component: vorla, and vorla-window where it is built.
+# One package for each install component: vorla, and vorla-window where it is built. Named
+# here, so that vorla alone is a component's package too: of a single component CPack would
+# otherwise make a package of no component, staged and described otherwise.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL vorla)
 set(CPACK_DEBIAN_VORLA_PACKAGE_NAME vorla)
 set(CPACK_DEBIAN_VORLA_DESCRIPTION
   "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 if(TARGET vorla-window)
+  list(APPEND CPACK_COMPONENTS_ALL window)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME vorla-window)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "vorla (= ${CPACK_PACKAGE_VERSION})")
   string(CONCAT CPACK_DEBIAN_WINDOW_DESCRIPTION
@@ -50,3 +54,11 @@ endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 
 include(CPack)
+
+# The programs the packages hold, built alone (configured with CMAKE_SKIP_INSTALL_ALL_DEPENDENCY,
+# cpack then builds nothing else): tests/package/packageTest.sh builds no more.
+add_custom_target(debianPackagePrograms)
+add_dependencies(debianPackagePrograms vorla)
+if(TARGET vorla-window)
+  add_dependencies(debianPackagePrograms vorla-window)
+endif()

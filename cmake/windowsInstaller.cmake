@@ -13,6 +13,22 @@ if(NOT WIXL_EXECUTABLE OR NOT MSIBUILD_EXECUTABLE OR NOT MANDOC_EXECUTABLE OR NO
                  "msitools mandoc librsvg2-bin icoutils")
   return()
 endif()
+# Python with libmsi's bindings, which give the package the build's time and its codes
+# (cmake/scripts/stampInstaller.py).
+set(stampPython "")
+foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
+  execute_process(COMMAND ${candidate} -c "import gi; gi.require_version('Libmsi', '1.0')"
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(status EQUAL 0)
+    set(stampPython ${candidate})
+    break()
+  endif()
+endforeach()
+if(NOT stampPython)
+  vorla_left_out("the installer" "Python's bindings of libmsi not found: python3-gi "
+                 "gir1.2-libmsi-1.0")
+  return()
+endif()
 
 set(installer ${PROJECT_BINARY_DIR}/installer)
 set(VORLA_INSTALLER ${PROJECT_BINARY_DIR}/vorla-${PROJECT_VERSION}-win64.msi)
@@ -21,21 +37,33 @@ set(VORLA_UPGRADE_CODE 8D0C2E6A-5B1F-4F7E-9A3C-6E2B7D4F1A95)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vorla.wxs.in ${installer}/vorla.wxs @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installerAdditions.sql.in
                ${installer}/installerAdditions.sql @ONLY)
-add_custom_command(OUTPUT ${installer}/vorla.html
+set(manual ${PROJECT_BINARY_DIR}/vorla.html)
+add_custom_command(OUTPUT ${manual}
   COMMAND sh -c "\"$0\" -T html \"$1\" > \"$2\"" ${MANDOC_EXECUTABLE}
-          ${PROJECT_BINARY_DIR}/doc/vorla.1 ${installer}/vorla.html
+          ${PROJECT_BINARY_DIR}/doc/vorla.1 ${manual}
   DEPENDS ${PROJECT_BINARY_DIR}/doc/vorla.1 VERBATIM)
-# The files gathered beside the installer's source, as it names them: wixl takes no paths.
+# The files gathered beside the installer's source, as it names them: wixl takes no paths. The
+# cabinet in the package keeps each file's time, and strip stamps the program anew: the copies
+# get the build's time (cmake/reproducible.cmake). So do the package's codes and its own time
+# (stampInstaller.py).
+set(unset 00000000-0000-0000-0000-000000000000)
 add_custom_command(OUTPUT ${VORLA_INSTALLER}
-  COMMAND ${CMAKE_STRIP} -o ${installer}/vorla.exe $<TARGET_FILE:vorla>
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VORLA_SOURCE_DATE_EPOCH}
+          ${CMAKE_STRIP} -o ${installer}/vorla.exe $<TARGET_FILE:vorla>
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/README-Windows.txt
-          ${PROJECT_BINARY_DIR}/LICENSE.txt ${VORLA_ICON} ${installer}
-  COMMAND ${WIXL_EXECUTABLE} --arch x64 --output ${VORLA_INSTALLER} vorla.wxs
+          ${PROJECT_BINARY_DIR}/LICENSE.txt ${manual} ${VORLA_ICON} ${installer}
+  COMMAND touch -d @${VORLA_SOURCE_DATE_EPOCH} vorla.exe README-Windows.txt LICENSE.txt
+          vorla.html vorla.ico
+  COMMAND ${WIXL_EXECUTABLE} --arch x64 --define ProductCode={${unset}}
+          --output ${VORLA_INSTALLER} vorla.wxs
   COMMAND ${PROJECT_SOURCE_DIR}/cmake/scripts/addToInstaller.sh ${MSIBUILD_EXECUTABLE}
           ${VORLA_INSTALLER} installerAdditions.sql
+  COMMAND ${stampPython} ${PROJECT_SOURCE_DIR}/cmake/scripts/stampInstaller.py
+          ${VORLA_INSTALLER} ${VORLA_SOURCE_DATE_EPOCH}
   WORKING_DIRECTORY ${installer}
   DEPENDS vorla ${installer}/vorla.wxs ${installer}/installerAdditions.sql
-          ${PROJECT_SOURCE_DIR}/cmake/scripts/addToInstaller.sh ${installer}/vorla.html ${VORLA_ICON}
+          ${PROJECT_SOURCE_DIR}/cmake/scripts/addToInstaller.sh ${manual} ${VORLA_ICON}
+          ${PROJECT_SOURCE_DIR}/cmake/scripts/stampInstaller.py
           ${PROJECT_BINARY_DIR}/README-Windows.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
   VERBATIM)
 add_custom_target(msi ALL DEPENDS ${VORLA_INSTALLER})

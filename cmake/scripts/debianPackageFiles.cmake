@@ -26,6 +26,15 @@ foreach(component IN LISTS components)
   file(CHMOD "${doc}/copyright" "${doc}/changelog.gz"
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
+  # Its folders 0755 whatever the packer's umask, as its files are.
+  file(GLOB_RECURSE below LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/${component}/*")
+  foreach(folder "${CPACK_TEMPORARY_DIRECTORY}/${component}" ${below})
+    if(IS_DIRECTORY "${folder}")
+      file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+  endforeach()
+
   file(GLOB programs "${root}/bin/*")
   foreach(program IN LISTS programs)
     execute_process(COMMAND "${CPACK_VORLA_STRIP}" --remove-section=.comment

@@ -84,6 +84,8 @@ class LinuxArchiveTest(unittest.TestCase):
         cls.unpacked = tempfile.TemporaryDirectory()
         with tarfile.open(ARCHIVE) as archive:
             cls.members = sorted(member.name for member in archive.getmembers())
+            cls.owners_and_modes = {member.name: (member.uid, member.gid, member.mode)
+                                    for member in archive.getmembers()}
             # Python's own check of what it extracts, where it is as new as to have one.
             safe = {"filter": "data"} if hasattr(tarfile, "data_filter") else {}
             archive.extractall(cls.unpacked.name, **safe)
@@ -98,6 +100,12 @@ class LinuxArchiveTest(unittest.TestCase):
                                                    ("LICENSE", "README", "vorla", "vorla.1")])
         with open(os.path.join(self.folder, "vorla.1"), encoding="utf-8") as page:
             self.assertIn('.TH VORLA 1 ', page.read())
+
+    def test_members_are_owned_by_root_with_modes_whatever_the_umask(self):
+        executable = {FOLDER, f"{FOLDER}/vorla"}
+        self.assertEqual(self.owners_and_modes,
+                         {name: (0, 0, 0o755 if name in executable else 0o644)
+                          for name in self.members})
 
     def test_readme_is_for_whoever_runs_the_program(self):
         # Its own short text, with its version and processor, the worked example, the options

@@ -2,9 +2,11 @@
 # vorla as a user gets it: installed with `cmake --install`, and built into a Debian package
 # that dpkg installs into a scratch root and removes again. Builds in its own directory, apart
 # from the unit tests, so that a failure here is about installing and packaging. Where the
-# build makes vorla-window too, its files and its own package are checked the same way.
+# build makes vorla-window too, its files and its own package are checked the same way. The
+# options given are the configure's, such as -DVORLA_WINDOW=OFF for a build without the window;
+# only the packages' programs are built.
 #
-#   tests/package/packageTest.sh
+#   tests/package/packageTest.sh [CMAKE_OPTION...]
 #
 # Needs CMake, a C++20 compiler, dpkg-dev and file, and lintian for its check of the package;
 # dpkg must be able to install into a scratch root (as root, or with --force-not-root where
@@ -62,9 +64,9 @@ version=$(sed -n 's/^project(vorla VERSION \([0-9][0-9.]*\) .*/\1/p' "$source/CM
 
 step "configuring and building in a directory of its own"
 build=$scratch/build
-cmake -S "$source" -B "$build" -DBUILD_TESTING=OFF >"$scratch/configure.log" 2>&1 ||
-  { cat "$scratch/configure.log" >&2; fail "configuring"; }
-cmake --build "$build" -j"$(nproc)" >"$scratch/build.log" 2>&1 ||
+cmake -S "$source" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" \
+  >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log" >&2; fail "configuring"; }
+cmake --build "$build" -j"$(nproc)" --target debianPackagePrograms >"$scratch/build.log" 2>&1 ||
   { cat "$scratch/build.log" >&2; fail "building"; }
 
 # vorla-window's files below the prefix, sorted, where the build made it.
@@ -126,10 +128,17 @@ contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C s
 [[ $(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vorla/changelog.gz | zcat |
   sed -n '1s/^vorla (\([^)]*\)).*/\1/p') == "$version" ]] ||
   fail "the changelog's latest entry is not version $version"
+# The project has no address of its own: none that stands in for one, as .invalid's do.
+! dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vorla/copyright |
+  grep -E '[a-z]+://[^ ]*\.invalid' >&2 || fail "the copyright file names a placeholder address"
 
 checkWithLintian "$deb"
 
 windowDepends=""
+if [[ -z $windowFiles ]]; then
+  ! compgen -G "$build/vorla-window_*.deb" >/dev/null ||
+    fail "cpack made a package of vorla-window, which the build did not make"
+fi
 if [[ -n $windowFiles ]]; then
   windowPackages=("$build"/vorla-window_"$version"_*.deb)
   ((${#windowPackages[@]} == 1)) && [[ -f ${windowPackages[0]} ]] ||

@@ -103,8 +103,8 @@ def build_installer(staged, output, version=None):
             assert changed != text
             with open(os.path.join(staged, name), "w") as source:
                 source.write(changed)
-    subprocess.run(["wixl", "--arch", "x64", "--output", output, "vorla.wxs"], cwd=staged,
-                   check=True, capture_output=True)
+    subprocess.run(["wixl", "--arch", "x64", "--define", "ProductCode=*", "--output", output,
+                    "vorla.wxs"], cwd=staged, check=True, capture_output=True)
     subprocess.run([os.path.join(SOURCE, "cmake", "scripts", "addToInstaller.sh"), "msibuild",
                     output, "installerAdditions.sql"], cwd=staged, check=True,
                    capture_output=True)
