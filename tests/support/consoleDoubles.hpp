@@ -99,4 +99,22 @@ inline std::string unreadRest(ConsoleInput& input) {
   return rest;
 }
 
+// One number read from a text that is the whole input. The target starts at 42, so that a read
+// that stores nothing leaves a value to tell by.
+struct NumberRead {
+  bool stored;
+  double value;
+  bool failed;
+};
+
+inline NumberRead readNumberFrom(const std::string& text) {
+  CapturedOutput shown;
+  ConsoleOutput out(shown, Showing::inBlocks);
+  ScriptedInput typed({text});
+  ConsoleInput in(typed, out);
+  double value = 42;
+  const bool stored = readNumber(in, value);
+  return {stored, value, in.failed()};
+}
+
 }  // namespace vorla::testSupport

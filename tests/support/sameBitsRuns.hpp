@@ -70,17 +70,13 @@ inline void formatCase(CaseSource& source, Digest& digest, CaseLine line) {
 
 inline void numberCase(CaseSource& source, Digest& digest, CaseLine line) {
   const std::string text = numberText(source);
-  CapturedOutput shown;
-  ConsoleOutput out(shown, Showing::inBlocks);
-  ScriptedInput typed({text});
-  ConsoleInput in(typed, out);
-  double value = 42;
-  const char* const outcome = readNumber(in, value) ? "stored" : "no number";
+  const NumberRead read = readNumberFrom(text);
+  const char* const outcome = read.stored ? "stored" : "no number";
   digest.add(outcome);
-  digest.add(value);
+  digest.add(read.value);
   if (line == nullptr) return;
   char bits[32];
-  std::snprintf(bits, sizeof bits, "%a", value);
+  std::snprintf(bits, sizeof bits, "%a", read.value);
   line->assign(text, 0, 200).append(" -> ").append(outcome).append(" ").append(bits);
 }
 

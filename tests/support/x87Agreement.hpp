@@ -107,15 +107,11 @@ inline void checkFormat(CaseSource& source, Tally& tally) {
 
 inline void checkNumber(CaseSource& source, Tally& tally) {
   const std::string text = numberText(source);
-  CapturedOutput shown;
-  ConsoleOutput out(shown, Showing::inBlocks);
-  ScriptedInput typed({text});
-  ConsoleInput in(typed, out);
-  double value = 42;
-  const bool stored = readNumber(in, value);
+  const NumberRead read = readNumberFrom(text);
   const auto expected = oracle::numberValue(text);
-  const bool agrees = expected ? stored && sameDouble(value, *expected) : !stored && value == 42;
-  tally.record(agrees && !in.failed(), "readNumber " + text.substr(0, 200));
+  const bool agrees = expected ? read.stored && sameDouble(read.value, *expected)
+                               : !read.stored && read.value == 42;
+  tally.record(agrees && !read.failed, "readNumber " + text.substr(0, 200));
 }
 
 }  // namespace vorla::testSupport

@@ -12,30 +12,15 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import Desktop, Window, run, wait_for
+from xdesktop import DesktopTest, Window, run, wait_for
 
 WINDOW_PROGRAM = os.path.abspath(sys.argv.pop(1))
 PROGRAM = os.path.join(os.path.dirname(os.path.realpath(WINDOW_PROGRAM)), "vorla")
 INTRO = "This program will create an easy to read conversion chart"
 EXIT_PROMPT = "Press any key followed by [Enter] to exit"
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop()
-
-
-def tearDownModule():
-    desktop.close()
-
-
-class CopyStartCloseTest(unittest.TestCase):
-    def open(self, program=WINDOW_PROGRAM):
-        window = Window(desktop, program)
-        self.addCleanup(window.close)
-        return window
+class CopyStartCloseTest(DesktopTest):
+    program = WINDOW_PROGRAM
 
     def copy_a_word(self, window):
         """Puts the word under the pointer on the clipboard, with a double click and
@@ -135,7 +120,7 @@ class CopyStartCloseTest(unittest.TestCase):
                 window.send_close_button()
                 self.assertEqual(window.wait_exit(), 1)
                 self.assertEqual(window.error_output(), message + "\n")
-                self.assertEqual(desktop.leftovers(), [])
+                self.assertEqual(self.desktop.leftovers(), [])
 
     def test_closed_from_outside_during_a_chart_it_ends_cleanly(self):
         # Destroyed by another program, 16 times, and closed as a window manager closes it, at
@@ -155,7 +140,7 @@ class CopyStartCloseTest(unittest.TestCase):
                 close(window)
                 self.assertEqual(window.wait_exit(), 0, window.error_output())
                 self.assertEqual(window.error_output(), "")
-                self.assertEqual(desktop.leftovers(), [], "processes left after the close")
+                self.assertEqual(self.desktop.leftovers(), [], "processes left after the close")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import Desktop, Window, wait_for
+from xdesktop import DesktopTest, Window, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from workedExample import STEPS  # noqa: E402
@@ -29,23 +29,8 @@ EXIT_PROMPT = STEPS[-1][0].rpartition("\n")[2]
 FEET_1_TO_3 = STEPS[-1][0].removesuffix(EXIT_PROMPT)
 ENDED = "vorla has ended."
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop()
-
-
-def tearDownModule():
-    desktop.close()
-
-
-class WindowTest(unittest.TestCase):
-    def open(self, program=WINDOW_PROGRAM):
-        window = Window(desktop, program)
-        self.addCleanup(window.close)
-        return window
+class WindowTest(DesktopTest):
+    program = WINDOW_PROGRAM
 
     def assert_kept_open(self, window, bar=ENDED):
         """The window stays, inactive, with vorla gone and vorla-window waiting for the user;
@@ -64,7 +49,7 @@ class WindowTest(unittest.TestCase):
         close(window)
         self.assertEqual(window.wait_exit(), status, window.error_output())
         self.assertEqual(window.error_output(), errors)
-        self.assertEqual(desktop.leftovers(), [], "processes left after closing the window")
+        self.assertEqual(self.desktop.leftovers(), [], "processes left after closing the window")
 
     def assert_cursor(self, window, cell, shown):
         """Whether the terminal shows its cursor in the cell (x, y, width, height) where it is.
@@ -218,9 +203,7 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(character_height(self.open_with_font("DejaVu Sans Mono")), sized)
 
     def open_with_font(self, name):
-        window = Window(desktop, WINDOW_PROGRAM, monospace_font=name)
-        self.addCleanup(window.close)
-        return window
+        return self.open(monospace_font=name)
 
     def test_a_long_chart_is_kept_to_its_first_line(self):
         # Far more lines than a terminal keeps by default; the top is reached with Shift+Home.

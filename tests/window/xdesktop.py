@@ -13,6 +13,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 import warnings
 
 # Generous: only a hang should ever reach it, on a loaded machine as much as an idle one.
@@ -453,3 +454,21 @@ class Window:
         self.errors.close()
         if self.config is not None:
             self.config.cleanup()
+
+
+class DesktopTest(unittest.TestCase):
+    """Tests whose windows open on one private desktop, which the class's tests share."""
+    program = None  # the vorla-window that open() starts, set by each test file
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def open(self, program=None, **settings):
+        window = Window(self.desktop, program or self.program, **settings)
+        self.addCleanup(window.close)
+        return window
