@@ -16,9 +16,9 @@
   // larger, reaches the terminal too. A phone's narrow screen takes a smaller one.
   const terminalFontSize = () => (window.innerWidth < 600 ? 13 : 15) / 16 *
     parseFloat(getComputedStyle(document.documentElement).fontSize);
-  // The questions that ask for a number, as the program asks them: an on-screen keyboard may
-  // then offer its digits.
-  const numberQuestion = /^What is the (low range of .* that you would like to convert|high range)\?$/s;
+  // The questions that ask for a number, as the program asks them (the unit, which may be long,
+  // in the first): an on-screen keyboard may then offer its digits.
+  const numberQuestion = /^What is the (low range of |high range\?$)/;
   // Apple's touch keyboards for decimals have no minus sign, and no way back to the letters: a
   // number below zero could not be typed there.
   const appleTouch = /iPhone|iPad|iPod|Mac/.test(navigator.platform) && navigator.maxTouchPoints > 1;
@@ -71,7 +71,13 @@
         resizePlanned = true;
         requestAnimationFrame(() => {
           resizePlanned = false;
-          if (this.current) this.current.fit.fit();
+          if (!this.current) return;
+          // The terminal's font follows the width and the browser's font size as they are now.
+          const fontSize = terminalFontSize();
+          if (this.current.terminal.options.fontSize !== fontSize) {
+            this.current.terminal.options.fontSize = fontSize;
+          }
+          this.current.fit.fit();
         });
       });
     }

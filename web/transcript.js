@@ -234,7 +234,7 @@
     // browser (and a screen reader) busy with thousands of lines anew every few seconds.
     showSome() {
       this.showPlanned = null;
-      this.pending.keepLinesNowAndThen(this.mostLines);
+      this.pending.keepLines(this.mostLines);
       if (this.pending.cut) {
         this.planShow();
       } else {

@@ -78,11 +78,14 @@ function contrast(one, other) {
 
 // The colours the page shows: each button's edge, its face and the page behind it; the scroll
 // bar's thumb and the terminal's background; the selection, and its text.
+// Selects all the terminal's text, once it has drawn it.
+async function selectAll(page) {
+  await page.evaluate(() => vorla.page.current.terminal.selectAll());
+  await page.waitForSelector(".xterm-selection div");
+}
+
 async function shownColours(page) {
-  await page.evaluate(() => {
-    vorla.page.current.terminal.selectAll();
-    return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-  });
+  await selectAll(page);
   return page.evaluate(() => {
     const style = (selector, property) => getComputedStyle(document.querySelector(selector))
       .getPropertyValue(property);
@@ -195,10 +198,16 @@ describe("a desktop's page", () => {
     await page.evaluate(() => (document.documentElement.style.fontSize = "32px"));
     await runAgain(page);
     const large = await terminalFont();
-    await page.evaluate(() => (document.documentElement.style.fontSize = ""));
-    await runAgain(page);
+    // Back to the usual size, which the terminal takes at the next change of the window's size.
+    await page.evaluate(() => {
+      document.documentElement.style.fontSize = "";
+      window.dispatchEvent(new Event("resize"));
+      return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    });
+    const again = await terminalFont();
     assert.equal(large.option, 2 * usual.option);
     assert.ok(large.rowHeight > 1.8 * usual.rowHeight, `${large.rowHeight} ${usual.rowHeight}`);
+    assert.deepEqual(again, usual);
   });
 
   test("printed, it gives the dialogue's text without the buttons or the terminal's screen",
@@ -276,10 +285,8 @@ describe("forced colours", onlyChromium, () => {
         })));
       await typeText(page, "feet\n1\n");
       await questionSaid(page, "What is the high range?");
-      await page.evaluate(() => {
-        vorla.page.current.terminal.selectAll();
-        return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      });
+      await page.waitForSelector(".xterm-rows .xterm-cursor");
+      await selectAll(page);
       const drawn = await page.evaluate(() => {
         const cursor = document.querySelector(".xterm-rows .xterm-cursor");
         return {
@@ -298,6 +305,8 @@ describe("forced colours", onlyChromium, () => {
       assert.ok(contrast(system.CanvasText, system.Canvas) >= 3);
       await typeText(page, "abc\n");
       await waitForTitle(page, inactive);
+      await page.waitForFunction(() => [...document.querySelectorAll(".xterm-rows span")]
+        .some((span) => span.textContent.startsWith("vorla:")));
       const message = await page.$$eval(".xterm-rows span", (spans) => spans
         .filter((span) => span.textContent.startsWith("vorla:"))
         .map((span) => getComputedStyle(span).color));
@@ -313,25 +322,25 @@ describe("forced colours", onlyChromium, () => {
   }
 });
 
-// Whether the row of the terminal's cursor is all inside the visual viewport.
-const cursorRowSeen = (page) => page.evaluate(() => {
+// Where the row of the terminal's cursor is, and the visual viewport, and whether the row is
+// all inside it; in the page.
+function cursorRowSeen() {
   const terminal = vorla.page.current.terminal;
   const buffer = terminal.buffer.active;
   const screen = document.querySelector(".xterm-screen").getBoundingClientRect();
   const rowHeight = screen.height / terminal.rows;
   const top = screen.top + (buffer.baseY + buffer.cursorY - buffer.viewportY) * rowHeight;
   const view = window.visualViewport;
-  return { top, bottom: top + rowHeight, viewTop: view.offsetTop,
-           viewBottom: view.offsetTop + view.height };
-});
+  const seen = { top, bottom: top + rowHeight, viewTop: view.offsetTop,
+                 viewBottom: view.offsetTop + view.height };
+  return { ...seen, inside: seen.top >= seen.viewTop && seen.bottom <= seen.viewBottom };
+}
 
+// Once the terminal has drawn what it was given, and the page has scrolled.
 async function assertCursorRowSeen(page) {
-  // Once the page has drawn, and scrolled.
-  for (let frame = 0; frame < 3; ++frame) {
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
-  }
-  const seen = await cursorRowSeen(page);
-  assert.ok(seen.top >= seen.viewTop && seen.bottom <= seen.viewBottom, JSON.stringify(seen));
+  await page.waitForFunction(`(${cursorRowSeen})().inside`, { timeout: 5000 }).catch(() => {});
+  const seen = await page.evaluate(cursorRowSeen);
+  assert.ok(seen.inside, JSON.stringify(seen));
 }
 
 describe("a window zoomed to 400 %, 320 x 256", () => {
