@@ -210,6 +210,54 @@ describe("a desktop's page", () => {
     assert.deepEqual(again, usual);
   });
 
+  test("has no Top and End buttons, as the keys do that", async () => {
+    const shown = await opened.page.$$eval(".touch-only", (all) => all.map((button) =>
+      button.offsetWidth > 0));
+    assert.deepEqual(shown, [false, false]);
+  });
+
+  // In light and dark in Chromium, as the page follows a change of the preference; Firefox takes
+  // the preference only as it starts.
+  test("the buttons' and the terminal's edges, the scroll bar's thumb and the selection stand " +
+       "out 3:1 from what is around them", async () => {
+    const { page } = opened;
+    await runAgain(page);
+    await typeText(page, "feet\n1\n300\n");
+    await questionSaid(page, closingPrompt);
+    const terminalBackground = () => page.$eval(".xterm-scrollable-element",
+                                                (element) => getComputedStyle(element).backgroundColor);
+    for (const colorScheme of inFirefox ? [null] : ["dark", "light"]) {
+      if (colorScheme) {
+        const before = await terminalBackground();
+        // Dark first, then light, each a change from the last.
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
+        await page.waitForFunction((seen) => getComputedStyle(document.querySelector(
+          ".xterm-scrollable-element")).backgroundColor !== seen, {}, before);
+      }
+      const colours = await shownColours(page);
+      const ratios = {
+        terminalEdge: contrast(colours.terminalEdge, colours.page),
+        thumb: contrast(colours.thumb, colours.terminal),
+        selection: contrast(colours.selection, colours.terminal),
+      };
+      colours.buttons.forEach(({ edge, face }, index) => {
+        ratios[`button ${index} on the page`] = contrast(edge, colours.page);
+        ratios[`button ${index} on its face`] = contrast(edge, face);
+      });
+      for (const [part, ratio] of Object.entries(ratios)) {
+        assert.ok(ratio >= 3, `${colorScheme}, ${part}: ${ratio.toFixed(2)} in ` +
+                              JSON.stringify(colours));
+      }
+      // The selected text is text: 4.5:1.
+      const selectedText = contrast(colours.selectedText.replace(/^#(..)(..)(..)$/,
+        (all, ...parts) => `rgb(${parts.slice(0, 3).map((part) => parseInt(part, 16))})`),
+        colours.selection);
+      assert.ok(selectedText >= 4.5, `${colorScheme}, the selected text: ${selectedText}`);
+    }
+    await typeText(page, "ok\n");
+    await waitForTitle(page, inactive);
+  });
+
   test("printed, it gives the dialogue's text without the buttons or the terminal's screen",
        onlyChromium, async () => {
     const { page } = opened;
@@ -229,36 +277,6 @@ describe("a desktop's page", () => {
       assert.ok(printed.text.split("\n").includes(line), `${line} in ${printed.text}`);
     }
   });
-});
-
-describe("contrast of what is not text", () => {
-  const schemes = inFirefox ? [null] : ["light", "dark"];
-  for (const colorScheme of schemes) {
-    test(`the buttons' edges, the scroll bar's thumb and the selection, ${colorScheme || "as " +
-         "the system has it"}`, async () => {
-      const { page, context } = await openWatched({ colorScheme });
-      await typeText(page, "feet\n1\n300\n");
-      await questionSaid(page, closingPrompt);
-      const colours = await shownColours(page);
-      const ratios = {
-        terminalEdge: contrast(colours.terminalEdge, colours.page),
-        thumb: contrast(colours.thumb, colours.terminal),
-        selection: contrast(colours.selection, colours.terminal),
-      };
-      colours.buttons.forEach(({ edge, face }, index) => {
-        ratios[`button ${index} on the page`] = contrast(edge, colours.page);
-        ratios[`button ${index} on its face`] = contrast(edge, face);
-      });
-      for (const [part, ratio] of Object.entries(ratios)) {
-        assert.ok(ratio >= 3, `${part}: ${ratio.toFixed(2)} in ${JSON.stringify(colours)}`);
-      }
-      const selectedText = contrast(colours.selectedText.replace(/^#(..)(..)(..)$/,
-        (all, ...parts) => `rgb(${parts.slice(0, 3).map((part) => parseInt(part, 16))})`),
-        colours.selection);
-      assert.ok(selectedText >= 4.5, `the selected text: ${selectedText}`);
-      await context.close();
-    });
-  }
 });
 
 // Forced colours as Chromium emulates them, with the system's colours of either scheme.
@@ -391,15 +409,6 @@ describe("a phone in landscape", onlyChromium, () => {
                  "xterm-helper-textarea");
     await typeText(page, "ok\n");
     await waitForTitle(page, inactive);
-  });
-});
-
-describe("a desktop without a touch screen", () => {
-  const opened = sharedPage();
-  test("has no Top and End buttons, as the keys do that", async () => {
-    const shown = await opened.page.$$eval(".touch-only", (all) => all.map((button) =>
-      button.offsetWidth > 0));
-    assert.deepEqual(shown, [false, false]);
   });
 });
 
