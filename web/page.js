@@ -133,9 +133,10 @@
       });
       // And some give Backspace only as the input element's own editing, with no key code that
       // xterm.js would take: it rubs out here too. A Backspace key that the terminal takes sends
-      // no such event, as the terminal keeps the key's own doing from the input element.
+      // no such event, as the terminal keeps the key's own doing from the input element; nor is
+      // Backspace within a word an input method is composing taken here.
       terminal.textarea.addEventListener("beforeinput", (event) => {
-        if (event.inputType !== "deleteContentBackward") return;
+        if (event.inputType !== "deleteContentBackward" || event.isComposing) return;
         event.preventDefault();
         editor.take("\x7f");
       });
