@@ -12,19 +12,23 @@
   const chartFileName = "vorla-chart.txt";
   const terminalFonts =
     'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace';
-
-  const themes = {
-    light: {
-      background: "#ffffff", foreground: "#1d1f21", cursor: "#1d1f21",
-      selectionBackground: "#b4d5fe", red: "#b3261e", brightRed: "#b3261e",
-    },
-    dark: {
-      background: "#16181b", foreground: "#e3e5e8", cursor: "#e3e5e8",
-      selectionBackground: "#3a4d6b", red: "#ff7b72", brightRed: "#ff7b72",
-    },
-  };
-  const darkScheme = window.matchMedia("(prefers-color-scheme: dark)");
-  const theme = () => (darkScheme.matches ? themes.dark : themes.light);
+  // The terminal's font size, in rem: the browser's font size, which a person may have set
+  // larger, reaches the terminal too. A phone's narrow screen takes a smaller one.
+  const terminalFontSize = () => (window.innerWidth < 600 ? 13 : 15) / 16 *
+    parseFloat(getComputedStyle(document.documentElement).fontSize);
+  // The questions that ask for a number, as the program asks them (the unit, which may be long,
+  // in the first): an on-screen keyboard may then offer its digits.
+  const numberQuestion = /^What is the (low range of |high range\?$)/;
+  // Apple's touch keyboards for decimals have no minus sign, and no way back to the letters: a
+  // number below zero could not be typed there.
+  const appleTouch = /iPhone|iPad|iPod|Mac/.test(navigator.platform) && navigator.maxTouchPoints > 1;
+  // The page is ready to be read: loaded, and a moment more, so that a screen reader has the
+  // live region before anything is said in it.
+  const readyToRead = new Promise((resolve) => {
+    const soon = () => setTimeout(resolve, 500);
+    if (document.readyState === "complete") soon();
+    else window.addEventListener("load", soon, { once: true });
+  });
 
   function decodeProgram(text) {
     const binary = atob(text);
@@ -43,21 +47,37 @@
       this.againButton = document.getElementById("run-again");
       this.log = document.getElementById("transcript");
       this.said = document.getElementById("said");
+      this.topButton = document.getElementById("scroll-top");
+      this.endButton = document.getElementById("scroll-end");
       this.current = null;
       // Memory for the runs' output, made ready ahead.
       this.memory = new vorla.ReadyMemory();
       this.saveButton.addEventListener("click", () => this.save());
       this.againButton.addEventListener("click", () => this.start());
-      darkScheme.addEventListener("change", () => {
-        if (this.current) this.current.terminal.options.theme = theme();
+      this.topButton.addEventListener("click", () => this.current?.terminal.scrollToTop());
+      // At the end, the terminal has the focus again: what is typed next goes to vorla.
+      this.endButton.addEventListener("click", () => {
+        this.current?.terminal.scrollToBottom();
+        this.current?.terminal.focus();
       });
+      vorla.onTerminalThemeChange(() => {
+        if (this.current) this.current.terminal.options.theme = vorla.terminalTheme();
+      });
+      // What is printed is the dialogue's text as the log has it, all of it.
+      window.addEventListener("beforeprint", () => this.current?.transcript.show());
       let resizePlanned = false;
       window.addEventListener("resize", () => {
         if (resizePlanned) return;
         resizePlanned = true;
         requestAnimationFrame(() => {
           resizePlanned = false;
-          if (this.current) this.current.fit.fit();
+          if (!this.current) return;
+          // The terminal's font follows the width and the browser's font size as they are now.
+          const fontSize = terminalFontSize();
+          if (this.current.terminal.options.fontSize !== fontSize) {
+            this.current.terminal.options.fontSize = fontSize;
+          }
+          this.current.fit.fit();
         });
       });
     }
@@ -69,14 +89,15 @@
         if (this.current.run) this.current.run.stop();
         this.current.feed.dispose();
         this.current.transcript.dispose();
+        this.current.stopKeepingInView();
         this.current.terminal.dispose();
       }
       const terminal = new Terminal({
         scrollback,
         convertEol: true,
         fontFamily: terminalFonts,
-        fontSize: window.innerWidth < 600 ? 13 : 15,
-        theme: theme(),
+        fontSize: terminalFontSize(),
+        theme: vorla.terminalTheme(),
       });
       const fit = new FitAddon.FitAddon();
       terminal.loadAddon(fit);
@@ -84,10 +105,17 @@
       fit.fit();
       vorla.scrollByTouch(terminal);
       const feed = new vorla.TerminalFeed(terminal);
-      const transcript = new vorla.Transcript(this.log, this.said, scrollback);
+      const transcript = new vorla.Transcript(this.log, this.said, scrollback, {
+        ready: readyToRead,
+        onQuestion: (question) => {
+          terminal.textarea.inputMode = numberQuestion.test(question) && !appleTouch ?
+            "decimal" : "text";
+        },
+      });
       const console = new vorla.PageConsole(feed, transcript, savedLimit,
                                             new vorla.Chunks((bytes) => this.memory.take(bytes)));
-      const current = { terminal, fit, feed, transcript, console, run: null };
+      const current = { terminal, fit, feed, transcript, console, run: null,
+                        stopKeepingInView: vorla.keepCursorInView(terminal) };
       const editor = new vorla.LineEditor(terminal, feed, {
         line: (text) => console.typedLine(text),
         end: () => console.typedLine(null),
@@ -102,6 +130,15 @@
       // element, which xterm.js leaves alone.
       terminal.textarea.addEventListener("input", (event) => {
         if (event.inputType === "insertLineBreak") editor.take("\r");
+      });
+      // And some give Backspace only as the input element's own editing, with no key code that
+      // xterm.js would take: it rubs out here too. A Backspace key that the terminal takes sends
+      // no such event, as the terminal keeps the key's own doing from the input element; nor is
+      // Backspace within a word an input method is composing taken here.
+      terminal.textarea.addEventListener("beforeinput", (event) => {
+        if (event.inputType !== "deleteContentBackward" || event.isComposing) return;
+        event.preventDefault();
+        editor.take("\x7f");
       });
       terminal.attachCustomKeyEventHandler((event) => this.key(terminal, event));
 
@@ -209,6 +246,13 @@
       // What is typed next goes to vorla again.
       this.current.terminal.focus();
     }
+  }
+
+  // Served over HTTP, the page keeps its files for when there is no network (serviceWorker.js);
+  // opened from disk, it has them anyway.
+  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register("serviceWorker.js").catch((error) =>
+      window.console.warn(`vorla's page works, but will not keep its files offline: ${error}`));
   }
 
   if (typeof WebAssembly === "object") {

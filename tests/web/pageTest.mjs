@@ -393,8 +393,10 @@ async function accessibleDialogue(page) {
     (node.children || []).map(find).find(Boolean);
   const log = find(tree);
   assert.ok(log, "no log named vorla's dialogue in the accessibility tree");
-  // Elsewhere, no chart line: the terminal's rows are not in the tree, only its input.
-  assert.doesNotMatch(textOf(tree, log), /Vorla-feet!/);
+  // Elsewhere, no chart line: the terminal's rows are not in the tree, only its input. The live
+  // region may have said a short chart's lines last (pageReachTest.mjs).
+  const lastSaid = await page.$eval("#said", (region) => region.textContent);
+  assert.doesNotMatch(textOf(tree, log).replace(lastSaid, ""), /Vorla-feet!/);
   return (log.children || []).map((line) => textOf(line));
 }
 
@@ -409,9 +411,11 @@ describe("a screen reader", () => {
     const { page } = opened;
     await runAgain(page);
     const heard = [];
+    // After the chart, the live region says its lines before the closing question
+    // (pageReachTest.mjs).
     const hear = async (question) => {
-      await page.waitForFunction((wanted) => document.getElementById("said").innerText.trim() ===
-                                             wanted, {}, question);
+      await page.waitForFunction((wanted) => document.getElementById("said").innerText.trim()
+        .endsWith(wanted), {}, question);
       heard.push((await said(page)).text);
     };
     await hear("What kind of unit would you like to convert?");
@@ -444,8 +448,8 @@ describe("a screen reader", () => {
     const { page } = opened;
     await runAgain(page);
     await typeText(page, "feet\n1\n30000\n");
-    await page.waitForFunction((wanted) => document.getElementById("said").innerText.trim() ===
-                                           wanted, {}, closingPrompt);
+    await page.waitForFunction((wanted) => document.getElementById("said").innerText.trim()
+      .endsWith(wanted), {}, closingPrompt);
     await typeText(page, "ok\n");
     await waitForTitle(page, inactive);
     await transcriptShown(page);
@@ -619,7 +623,8 @@ describe("where the page comes from", () => {
         assertSameBytes(await savedChart(page), native.output);
         // The helper that makes memory ready for the output starts here too.
         await page.waitForFunction(() => vorla.page.memory.madeAhead > 0);
-        assert.ok(requests.length > 0);
+        // Firefox's driver tells of no request for a file from disk.
+        assert.ok(requests.length > 0 || (inFirefox && !place.address));
         assert.deepEqual(requests.filter((address) => !own(address, place)), []);
         assert.deepEqual(errors, []);
         await context.close();
