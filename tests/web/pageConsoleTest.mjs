@@ -303,6 +303,26 @@ describe("what is typed", () => {
     assert.deepEqual(Buffer.from(console.read(100)), Buffer.from("et\n"));
   });
 
+  // A long line is encoded a piece at a time as it is read: characters of two, three and four
+  // bytes (a surrogate pair) across each place where a piece could end, read in pieces that end
+  // in the middle of characters, come back as the line's UTF-8.
+  test("a long line comes back byte for byte, whatever its pieces end in", async () => {
+    for (const character of ["ß", "尺", "\u{1f600}"]) {
+      for (const before of [65534, 65535, 65536]) {
+        const { console } = consoleOnTerminal();
+        const line = "a".repeat(before) + character.repeat(3) + "a".repeat(70000) + "\n";
+        console.typedLine(line);
+        console.typedLine("next\n");
+        const pieces = [];
+        for (let read = 0; pieces.length === 0 || pieces.at(-1).at(-1) !== 0x0a; ++read) {
+          pieces.push(Buffer.from(console.read(read % 2 === 0 ? 65536 : 1001)));
+        }
+        assert.ok(Buffer.concat(pieces).equals(Buffer.from(line)), `${character} after ${before}`);
+        assert.deepEqual(Buffer.from(console.read(100)), Buffer.from("next\n"));
+      }
+    }
+  });
+
   test("a read waits for the next line, and the end of the input stays the end", async () => {
     const { console } = consoleOnTerminal();
     const waiting = console.read(100);
