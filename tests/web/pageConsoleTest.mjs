@@ -177,6 +177,21 @@ describe("what the program writes", () => {
       `${91 + at}\n`).join("")]);
   });
 
+  test("a step's long text is given in pieces, each ending in whole characters, and the " +
+       "program's output whole", async () => {
+    const run = consoleOnTerminal();
+    const long = "a".repeat((1 << 17) - 1) + "\u{1f600}" + "b".repeat(1 << 18);
+    run.feed.then(() => long);
+    await run.feed.whenBacklogAtMost(0);
+    assert.equal(run.terminal.writes.join(""), long);
+    assert.deepEqual(run.terminal.writes.map((piece) => piece.length),
+                     [(1 << 17) - 1, 1 << 17, 1 << 17, 2]);
+    const output = "c".repeat(1 << 19);
+    run.console.write(1, bytes(output));
+    await run.feed.whenBacklogAtMost(0);
+    assert.equal(run.terminal.writes.at(-1), output);
+  });
+
   test("what is said on standard output and standard error goes to the transcript too", () => {
     const run = consoleOnTerminal();
     run.console.write(1, bytes("What is the high range?\n"));
