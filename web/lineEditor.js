@@ -13,7 +13,7 @@
   const ignoredControls = new Set(["\x11", "\x12", "\x13", "\x16", "\x1a", "\x1c"]);
   // The characters that are keys of their own (editing, handing over, stopping) or ignored: the
   // characters between them are taken a stretch at a time.
-  const keys = /[\r\n\x7f\b\x15\x17\x04\x03\x11\x12\x13\x16\x1a\x1c]/g;
+  const keys = new RegExp(`[\r\n\x7f\b\x15\x17\x04\x03${[...ignoredControls].join("")}]`, "g");
   // Characters that take one column each and echo as themselves.
   const plain = /^[\x20-\x7e]*$/;
   const notPlain = /[^\x20-\x7e]+/g;
@@ -128,7 +128,7 @@
           this.program.interrupt();
           break;
         default:
-          if (!ignoredControls.has(key)) this.insert(key);
+          // An ignored control.
       }
     }
 
