@@ -14,6 +14,9 @@
   // The characters that are keys of their own (editing, handing over, stopping) or ignored: the
   // characters between them are taken a stretch at a time.
   const keys = new RegExp(`[\r\n\x7f\b\x15\x17\x04\x03${[...ignoredControls].join("")}]`, "g");
+  // Taken data longer than this many characters is no longer kept as the last match's text.
+  const forgottenLength = 1 << 16;
+  const forgetLastMatch = /^/;
   // Characters that take one column each and echo as themselves.
   const plain = /^[\x20-\x7e]*$/;
   const notPlain = /[^\x20-\x7e]+/g;
@@ -92,6 +95,9 @@
       }
       if (!this.stopped) this.insertText(text.slice(at));
       this.closeRun();
+      // The browser keeps the text of the last match of any pattern (RegExp.input) until the next
+      // match: a long paste is let go of at once.
+      if (data.length > forgottenLength) forgetLastMatch.test("");
     }
 
     // A key of its own, or a character ignored.
