@@ -232,7 +232,8 @@
       this.inTerminal += text.length;
       const buffer = this.terminal.buffer.active;
       const syncView = buffer.length < this.keptLines() ? putOffViewSync(this.terminal) : null;
-      for (let at = 0; at < text.length;) {
+      let at = 0;
+      do {
         let end = Math.min(text.length, at + most);
         // A character's two halves given together.
         if (end < text.length && (text.charCodeAt(end - 1) & 0xfc00) === 0xd800) --end;
@@ -240,7 +241,7 @@
         const last = end === text.length;
         this.terminal.write(piece, () => this.taken(piece.length, last ? syncView : undefined));
         at = end;
-      }
+      } while (at < text.length);
     }
 
     // The terminal has taken in so many characters; after the last piece of a text, its view
