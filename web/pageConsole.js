@@ -13,6 +13,10 @@
   const mostBacklog = 1 << 22;
   const resumeBacklog = 1 << 20;
 
+  // A line typed is encoded a piece of so many characters at a time, as the program reads it, not
+  // all at once as it is handed over: a long pasted line adds nothing to the paste's own task.
+  const encodedPiece = 1 << 16;
+
   const errorColour = "\x1b[1;31m";
   const plainColour = "\x1b[0m";
 
@@ -38,7 +42,7 @@
     // What is typed: a line (or the part of one handed over with Ctrl+D), or null for the end.
     typedLine(text) {
       if (text !== null) this.transcript.handedOver(vorla.shownText(text));
-      this.typed.push(text === null ? null : new TextEncoder().encode(text));
+      this.typed.push(text);
       if (this.reader === null) return;
       const reader = this.reader;
       this.reader = null;
@@ -51,11 +55,27 @@
         this.transcript.waitingForAnswer(this.feed.whenBacklogAtMost(0));
         return new Promise((resolve) => (this.reader = { capacity, resolve }));
       }
-      const first = this.typed[0];
+      let first = this.typed[0];
       if (first === null) return new Uint8Array(0);
+      if (typeof first === "string") first = this.encodeFirst(first);
       if (first.length <= capacity) return this.typed.shift();
       this.typed[0] = first.subarray(capacity);
       return first.subarray(0, capacity);
+    }
+
+    // Encodes the start of the first line typed: its bytes.
+    encodeFirst(text) {
+      let end = Math.min(text.length, encodedPiece);
+      // A character's two halves encoded together.
+      if (end < text.length && (text.charCodeAt(end - 1) & 0xfc00) === 0xd800) --end;
+      const bytes = new TextEncoder().encode(end === text.length ? text : text.slice(0, end));
+      if (end === text.length) {
+        this.typed[0] = bytes;
+      } else {
+        this.typed[0] = text.slice(end);
+        this.typed.unshift(bytes);
+      }
+      return bytes;
     }
 
     // Takes bytes that the program wrote to a descriptor, valid only during the call: those of

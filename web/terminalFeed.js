@@ -14,6 +14,11 @@
   // milliseconds: taking in its lines anew costs it some tens of milliseconds each time, and a
   // flood of lines is no slower to read for being shown twice a second.
   const floodInterval = 500;
+  // The text of a step is given to the terminal in pieces of at most this many characters: the
+  // terminal takes in each piece without a pause, and pauses between them once it has been busy for
+  // a while. The program's output is given whole, so that lines left out before it never show
+  // with the terminal's older lines.
+  const stepPiece = 1 << 17;
 
   // xterm.js 6.0 brings its view (the scroll bar) up to date at every line by which its
   // scrollback grows, which costs it more than the line itself while it fills its lines for the
@@ -168,7 +173,7 @@
           this.show(item.take());
         } else {
           const text = item();
-          if (text) this.show(text);
+          if (text) this.show(text, stepPiece);
         }
       }
     }
@@ -223,20 +228,34 @@
       }, viewWatchInterval);
     }
 
-    show(text) {
+    show(text, most = Infinity) {
       this.inTerminal += text.length;
       const buffer = this.terminal.buffer.active;
       const syncView = buffer.length < this.keptLines() ? putOffViewSync(this.terminal) : null;
-      this.terminal.write(text, () => {
-        if (syncView !== null) syncView(this.disposed);
-        this.inTerminal -= text.length;
-        this.waiters = this.waiters.filter((waiter) => {
-          if (this.backlog() > waiter.length) return true;
-          waiter.resolve();
-          return false;
-        });
-        this.pump();
+      let at = 0;
+      do {
+        let end = Math.min(text.length, at + most);
+        // A character's two halves given together.
+        if (end < text.length && (text.charCodeAt(end - 1) & 0xfc00) === 0xd800) --end;
+        const piece = at === 0 && end === text.length ? text : text.slice(at, end);
+        const last = end === text.length;
+        this.terminal.write(piece, () => this.taken(piece.length, last ? syncView : undefined));
+        at = end;
+      } while (at < text.length);
+    }
+
+    // The terminal has taken in so many characters; after the last piece of a text, its view
+    // is brought up to date where that was put off (syncView, when not null).
+    taken(length, syncView) {
+      this.inTerminal -= length;
+      this.waiters = this.waiters.filter((waiter) => {
+        if (this.backlog() > waiter.length) return true;
+        waiter.resolve();
+        return false;
       });
+      if (syncView === undefined) return;
+      if (syncView !== null) syncView(this.disposed);
+      this.pump();
     }
   }
 

@@ -177,6 +177,21 @@ describe("what the program writes", () => {
       `${91 + at}\n`).join("")]);
   });
 
+  test("a step's long text is given in pieces, each ending in whole characters, and the " +
+       "program's output whole", async () => {
+    const run = consoleOnTerminal();
+    const long = "a".repeat((1 << 17) - 1) + "\u{1f600}" + "b".repeat(1 << 18);
+    run.feed.then(() => long);
+    await run.feed.whenBacklogAtMost(0);
+    assert.equal(run.terminal.writes.join(""), long);
+    assert.deepEqual(run.terminal.writes.map((piece) => piece.length),
+                     [(1 << 17) - 1, 1 << 17, 1 << 17, 2]);
+    const output = "c".repeat(1 << 19);
+    run.console.write(1, bytes(output));
+    await run.feed.whenBacklogAtMost(0);
+    assert.equal(run.terminal.writes.at(-1), output);
+  });
+
   test("what is said on standard output and standard error goes to the transcript too", () => {
     const run = consoleOnTerminal();
     run.console.write(1, bytes("What is the high range?\n"));
@@ -301,6 +316,26 @@ describe("what is typed", () => {
     console.typedLine("feet\n");
     assert.deepEqual(Buffer.from(console.read(2)), Buffer.from("fe"));
     assert.deepEqual(Buffer.from(console.read(100)), Buffer.from("et\n"));
+  });
+
+  // A long line is encoded a piece at a time as it is read: characters of two, three and four
+  // bytes (a surrogate pair) across each place where a piece could end, read in pieces that end
+  // in the middle of characters, come back as the line's UTF-8.
+  test("a long line comes back byte for byte, whatever its pieces end in", async () => {
+    for (const character of ["ß", "尺", "\u{1f600}"]) {
+      for (const before of [65534, 65535, 65536]) {
+        const { console } = consoleOnTerminal();
+        const line = "a".repeat(before) + character.repeat(3) + "a".repeat(70000) + "\n";
+        console.typedLine(line);
+        console.typedLine("next\n");
+        const pieces = [];
+        for (let read = 0; pieces.length === 0 || pieces.at(-1).at(-1) !== 0x0a; ++read) {
+          pieces.push(Buffer.from(console.read(read % 2 === 0 ? 65536 : 1001)));
+        }
+        assert.ok(Buffer.concat(pieces).equals(Buffer.from(line)), `${character} after ${before}`);
+        assert.deepEqual(Buffer.from(console.read(100)), Buffer.from("next\n"));
+      }
+    }
   });
 
   test("a read waits for the next line, and the end of the input stays the end", async () => {

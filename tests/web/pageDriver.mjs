@@ -75,6 +75,33 @@ function launch(downloads) {
   });
 }
 
+// What the browser's processes hold in memory, their resident set sizes summed, in bytes (as
+// Linux's /proc tells them).
+export function browserProcessesRss(browser) {
+  const parents = new Map();
+  const rss = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const status = readFileSync(`/proc/${name}/status`, "utf8");
+      parents.set(Number(name), Number(/^PPid:\s+(\d+)/m.exec(status)[1]));
+      rss.set(Number(name), Number(/^VmRSS:\s+(\d+)/m.exec(status)?.[1] ?? 0) * 1024);
+    } catch {
+      // The process has ended meanwhile.
+    }
+  }
+  const root = browser.process().pid;
+  const inTree = (process) => {
+    for (let at = process; at !== undefined && at > 1; at = parents.get(at)) {
+      if (at === root) return true;
+    }
+    return false;
+  };
+  let total = 0;
+  for (const [process, size] of rss) if (inTree(process)) total += size;
+  return total;
+}
+
 export async function closeBrowser(browser) {
   await browser.close();
   rmSync(browserDownloads.get(browser), { recursive: true, force: true });
