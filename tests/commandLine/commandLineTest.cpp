@@ -28,11 +28,13 @@ void PrintTo(const ArgumentsCase& c, std::ostream* os) {
 
 class CommandLineTest : public ::testing::TestWithParam<ArgumentsCase> {};
 
-// Windows' way of asking for help, an argument like any other elsewhere.
+// Windows' ways of asking for help, arguments like any other elsewhere.
 #ifdef _WIN32
 const ArgumentsCase slashQuestion{{"/?"}, Request::help, ""};
+const ArgumentsCase dashQuestion{{"-?", "feet"}, Request::help, ""};
 #else
 const ArgumentsCase slashQuestion{{"/?"}, Request::refused, "/?"};
+const ArgumentsCase dashQuestion{{"-?", "feet"}, Request::refused, "-?"};
 #endif
 
 TEST_P(CommandLineTest, AnswersTheOptionsAndRefusesTheRest) {
@@ -52,9 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"--hel"}, Request::refused, "--hel"},
                       ArgumentsCase{{"-h"}, Request::refused, "-h"},
                       ArgumentsCase{{"--"}, Request::refused, "--"},
-                      ArgumentsCase{{""}, Request::refused, ""}, slashQuestion,
+                      ArgumentsCase{{""}, Request::refused, ""}, slashQuestion, dashQuestion,
                       ArgumentsCase{{"/h"}, Request::refused, "/h"},
-                      ArgumentsCase{{"/?x"}, Request::refused, "/?x"}),
+                      ArgumentsCase{{"/?x"}, Request::refused, "/?x"},
+                      ArgumentsCase{{"-?x"}, Request::refused, "-?x"},
+                      ArgumentsCase{{"?"}, Request::refused, "?"}),
     testSupport::CaseName());
 
 // The version, then the licence's copyright line and the licence, as GNU programs say them.

@@ -2,8 +2,9 @@
 on a private X display (Xvfb, with wine's X11 driver and no window manager). Started as a
 double-click in Explorer starts it (`wine start`), or as a shortcut does, vorla.exe has a
 console window of its own: titled with its absolute path while it runs, and once it is done,
-whichever way, kept open with all its text, titled "(Inactive <path>)", keys doing nothing,
-until the window is closed, which ends it with nothing left. Run from a Command Prompt's
+whichever way, kept open with all its text and a last line that says it has ended, titled
+"(Inactive <path>)", keys doing nothing, until the window is closed, which ends it with
+nothing left. Run from a Command Prompt's
 window, its standard handles on the console or redirected, it ends at once and leaves the
 title as it was.
 
@@ -52,6 +53,8 @@ FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"1
 WORKED_EXAMPLE = (INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"1\n" + HIGH_PROMPT
                   + b"3\n" + FEET_1_TO_3 + EXIT_PROMPT + b"ok\n")
 PAUSE = b"Press any key to continue..."
+# What a window of vorla's own says below all vorla wrote, once vorla has ended.
+ENDED = b"vorla has ended; close this window to leave it."
 
 
 def screen_of(transcript):
@@ -237,39 +240,48 @@ class WindowsDesktopTest(unittest.TestCase):
 
     def expect_kept(self, window, transcript):
         """The window of a program that is done: titled inactive, and so it stays, with its
-        text, the program still there; keys do nothing. Then closing it ends the program."""
+        text and the line that says it has ended, the program still there; keys do nothing.
+        Then closing it ends the program."""
         window.expect_title(INACTIVE)
-        window.expect_screen(transcript)
+        window.expect_screen(transcript + ENDED)
         time.sleep(KEPT)
         window.type("more\n")
         time.sleep(1)
-        self.assertEqual((window.title(), window.screen()), (INACTIVE, screen_of(transcript)))
+        self.assertEqual((window.title(), window.screen()),
+                         (INACTIVE, screen_of(transcript + ENDED)))
         self.assertEqual(len(self.desktop.programs(NAME)), 1)
         window.close()
         wait_for(lambda: not window.shown(), "the window to close")
         wait_for(lambda: not self.desktop.programs(NAME), "vorla.exe to end")
 
     def test_a_window_of_its_own_stays_until_it_is_closed(self):
-        # Every way the dialogue ends: a chart, a wrong answer, the end of the input.
+        # Every way the dialogue ends: a chart, a wrong answer, the end of the input; and the
+        # help, asked for as Windows' programs are.
+        help_text = subprocess.run(WINE + [PROGRAM[-1], "--help"], capture_output=True,
+                                   env=self.desktop.environment, timeout=DEADLINE).stdout
+        self.assertTrue(help_text.startswith(b"Usage: vorla"), help_text)
+        # The arguments, what is typed (None: Ctrl+Z, Enter), and what the window then shows.
         cases = [
-            ("a chart", "feet\n1\n3\nok\n", WORKED_EXAMPLE),
+            ("a chart", [], "feet\n1\n3\nok\n", WORKED_EXAMPLE),
             # The closing prompt's line ended, and the message under it.
-            ("a wrong answer", "feet\nabc\n",
+            ("a wrong answer", [], "feet\nabc\n",
              INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"abc\n" + HIGH_PROMPT
              + EXIT_PROMPT + b"\nvorla: the low end is not a number: 'abc'\n"),
-            ("the end of the input", None,
+            ("the end of the input", [], None,
              INTRO + UNIT_PROMPT + b"^Z\n" + low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT
              + b"\nvorla: the input ended before the unit was given\n"),
+            ("the help", ["-?"], "", help_text),
         ]
-        for name, answers, transcript in cases:
+        for name, arguments, typed, transcript in cases:
             with self.subTest(name):
-                window = ConsoleWindow(self.desktop, ["start", PATH], NAME)
-                window.expect_title(PATH)
-                window.expect_screen(INTRO + UNIT_PROMPT)
-                if answers is None:
+                window = ConsoleWindow(self.desktop, ["start", PATH] + arguments, NAME)
+                if not arguments:
+                    window.expect_title(PATH)
+                    window.expect_screen(INTRO + UNIT_PROMPT)
+                if typed is None:
                     window.key("ctrl+z", "Return")
-                else:
-                    window.type(answers)
+                elif typed:
+                    window.type(typed)
                 try:
                     self.expect_kept(window, transcript)
                 finally:
@@ -291,7 +303,7 @@ class WindowsDesktopTest(unittest.TestCase):
             window.expect_screen(INTRO + UNIT_PROMPT)
             window.type("feet\n1\n2000\nok\n")
             window.expect_title(INACTIVE)
-            window.expect_screen(transcript)
+            window.expect_screen(transcript + ENDED)
             window.close()
             wait_for(lambda: not window.shown(), "the window to close")
         finally:
