@@ -3,7 +3,9 @@ removed under wine with msiexec, quietly, as an administrator deploys it: the pr
 and its manual (in Windows' words) in Program Files\\Vorla, the folder on the machine's PATH,
 the Start-menu shortcut, the entry among the installed programs with its icon and folder, a
 newer version replacing an older one, a rebuild of the same version replacing the first build,
-an older one refused over a newer one, and nothing left once it is removed.
+an older one refused over a newer one, and nothing left once it is removed. Installed for the
+user alone (MSIINSTALLPERUSER=1), as one without an administrator's rights installs it, it goes
+into the user's own folders and PATH instead, and leaves nothing either.
 
     windowsInstallerTest.py WINDOWS_BUILD_DIRECTORY EMULATOR [ARGUMENTS...] WINE_PREFIX
 
@@ -37,6 +39,11 @@ INSTALLER = os.path.join(BUILD, f"vorla-{VERSION}-win64.msi")
 STAGED = os.path.join(BUILD, "installer")
 
 FOLDER = os.path.join(PREFIX, "drive_c", "Program Files", "Vorla")
+USER = getpass.getuser()
+USERS_FOLDER = os.path.join(PREFIX, "drive_c", "users", USER, "AppData", "Local", "Programs",
+                            "Vorla")
+USERS_INSTALLED_FOLDER = f"C:\\users\\{USER}\\AppData\\Local\\Programs\\Vorla\\"
+USER_ENVIRONMENT_KEY = r"HKCU\Environment"
 INSTALLED = ["LICENSE.txt", "README-Windows.txt", "vorla.exe", "vorla.html"]
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 ENVIRONMENT_KEY = r"HKLM\System\CurrentControlSet\Control\Session Manager\Environment"
@@ -59,8 +66,8 @@ def wine(*command, answers=b""):
                           timeout=PATIENCE * 3, env=ENVIRONMENT)
 
 
-def msiexec(action, package):
-    return wine("msiexec", action, windows_path(package), "/qn").returncode
+def msiexec(action, package, *properties):
+    return wine("msiexec", action, windows_path(package), *properties, "/qn").returncode
 
 
 def entries():
@@ -83,6 +90,15 @@ def machine_path_value():
     """The machine's PATH, as the registry holds it for new processes."""
     listed = wine("reg", "query", ENVIRONMENT_KEY, "/v", "PATH").stdout.decode()
     return re.search(r"^[ \t]+PATH[ \t]+REG_\w+[ \t]*(.*?)\r?$", listed, re.M | re.I).group(1)
+
+
+def user_path():
+    """The entries of the user's own PATH, which Windows adds to the machine's: none where the
+    user has none."""
+    listed = wine("reg", "query", USER_ENVIRONMENT_KEY, "/v", "PATH")
+    found = re.search(r"^[ \t]+PATH[ \t]+REG_\w+[ \t]*(.*?)\r?$", listed.stdout.decode(),
+                      re.M | re.I)
+    return [entry for entry in found.group(1).split(";") if entry] if found else []
 
 
 def machine_path():
@@ -110,12 +126,11 @@ def build_installer(staged, output, version=None):
                    capture_output=True)
 
 
-def shortcuts():
+def shortcuts(folders=None):
     """The Start-menu shortcuts named Vorla: for every user, or, where wine puts them, the
     user's own."""
-    folders = [os.path.join(PREFIX, "drive_c", "ProgramData"),
-               os.path.join(PREFIX, "drive_c", "users", getpass.getuser(),
-                            "AppData", "Roaming")]
+    folders = folders or [os.path.join(PREFIX, "drive_c", "ProgramData"),
+                          os.path.join(PREFIX, "drive_c", "users", USER, "AppData", "Roaming")]
     found = []
     for folder in folders:
         shortcut = os.path.join(folder, "Microsoft", "Windows", "Start Menu", "Programs",
@@ -220,6 +235,38 @@ class WindowsInstallerTest(unittest.TestCase):
         self.assertEqual(shortcuts(), [])
         cache = os.path.join(PREFIX, "drive_c", "windows", "Installer")
         self.assertEqual(os.listdir(cache) if os.path.exists(cache) else [], [])
+
+    def test_installed_for_the_user_alone(self):
+        self.assertEqual(user_path(), [])
+        self.assertEqual(msiexec("/i", INSTALLER, "MSIINSTALLPERUSER=1"), 0)
+        # The files in the user's own programs folder, none in Program Files.
+        self.assertEqual(sorted(os.listdir(USERS_FOLDER)), INSTALLED)
+        self.assertFalse(os.path.exists(FOLDER))
+        # Its own entry, with the user's folder; wine lists it with the machine's entries.
+        self.assertEqual(installed_versions(), [VERSION])
+        [entry] = entries().values()
+        self.assertEqual(entry["InstallLocation"], USERS_INSTALLED_FOLDER)
+        # On the user's PATH, not the machine's, where a command in any folder finds it.
+        self.assertEqual(user_path(), [USERS_INSTALLED_FOLDER])
+        self.assertEqual(machine_path(), self.path_before)
+        found = wine("cmd", "/c", "cd /d C:\\ && vorla --version")
+        self.assertEqual((found.stdout.split(b"\r\n")[0].split(b"\n")[0], found.returncode),
+                         (f"vorla {VERSION}".encode(), 0), found.stderr)
+        # The shortcut in the user's own Start menu, to the user's program.
+        [shortcut] = shortcuts([os.path.join(PREFIX, "drive_c", "users", USER, "AppData",
+                                             "Roaming")])
+        with open(shortcut, "rb") as link:
+            self.assertIn(USERS_INSTALLED_FOLDER.encode() + b"vorla.exe", link.read())
+        self.assertEqual(len(shortcuts()), 1)
+
+        # Removed, as any user removes it, without saying for whom: it leaves nothing.
+        self.assertEqual(msiexec("/x", INSTALLER), 0)
+        self.assertEqual(installed_versions(), [])
+        self.assertFalse(os.path.exists(USERS_FOLDER))
+        self.assertEqual(user_path(), [])
+        self.assertEqual(shortcuts(), [])
+        icon = wine("reg", "query", UNINSTALL.replace("HKLM", "HKCU"), "/s")
+        self.assertNotIn(b"vorla.exe", icon.stdout)
 
     def test_a_newer_version_replaces_an_older_one(self):
         self.assertEqual(msiexec("/i", self.older), 0)
