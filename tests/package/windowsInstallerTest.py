@@ -286,5 +286,91 @@ class WindowsInstallerTest(unittest.TestCase):
         self.assertFalse(os.path.exists(FOLDER))
         self.assertEqual(machine_path(), self.path_before)
 
+def table(name):
+    """A table of the installer, as msiinfo exports it: its rows, each a list of its columns."""
+    exported = subprocess.run(["msiinfo", "export", INSTALLER, name], check=True,
+                              capture_output=True, text=True).stdout
+    return [row.split("\t") for row in exported.split("\r\n" if "\r\n" in exported
+                                                          else "\n")[3:] if row]
+
+
+class InstallerTablesTest(unittest.TestCase):
+    """The tables that make the installer's pages, read back from it: every name that one of
+    them gives is there, where Windows Installer would otherwise show no page, or fail."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dialogs = {row[0]: row for row in table("Dialog")}
+        cls.controls = {(row[0], row[1]): row for row in table("Control")}
+        cls.properties = dict(row[:2] for row in table("Property"))
+
+    def test_every_page_is_shown_in_its_place(self):
+        sequence = {row[0]: (row[1], int(row[2])) for row in table("InstallUISequence")}
+        execute = sequence["ExecuteAction"][1]
+        # The first page, or the one to repair or remove, then the progress, before the work;
+        # the last pages after it: done, cancelled, failed.
+        self.assertEqual(sequence["WelcomeDlg"][0], "NOT Installed")
+        self.assertIn("Installed", sequence["MaintenanceDlg"][0])
+        for dialog in ("WelcomeDlg", "MaintenanceDlg", "ProgressDlg"):
+            self.assertLess(sequence[dialog][1], execute, dialog)
+            self.assertGreater(sequence[dialog][1], sequence["CostFinalize"][1], dialog)
+        self.assertEqual({sequence[dialog][1] for dialog in ("ExitDlg", "UserExitDlg",
+                                                             "FatalErrorDlg")}, {-1, -2, -3})
+        self.assertEqual(sequence["UserExitDlg"][1], -2)
+        for action in sequence:
+            if action.endswith("Dlg"):
+                self.assertIn(action, self.dialogs)
+
+    def test_every_name_a_table_gives_is_there(self):
+        for name, (_, _, _, width, height, _, title, first, default, cancel) in (
+                self.dialogs.items()):
+            with self.subTest(name):
+                self.assertEqual(title, "[ProductName] Setup")
+                for control in (first, default, cancel):
+                    if control:
+                        self.assertIn((name, control), self.controls)
+                # Every control within its page.
+                for (dialog, control), row in self.controls.items():
+                    if dialog == name:
+                        x, y, w, h = map(int, row[3:7])
+                        self.assertLessEqual((x + w, y + h), (int(width), int(height)), control)
+        for (dialog, control), row in self.controls.items():
+            if row[10]:
+                self.assertIn((dialog, row[10]), self.controls, control)
+        for row in table("ControlEvent"):
+            self.assertIn((row[0], row[1]), self.controls, row)
+            if row[2] in ("NewDialog", "SpawnDialog"):
+                self.assertIn(row[3], self.dialogs, row)
+        for row in table("ControlCondition") + table("EventMapping"):
+            self.assertIn((row[0], row[1]), self.controls, row)
+        groups = {row[8] for row in self.controls.values() if row[2] == "RadioButtonGroup"}
+        self.assertEqual({row[0] for row in table("RadioButton")}, groups)
+        styles = {row[0] for row in table("TextStyle")}
+        self.assertIn(self.properties["DefaultUIFont"], styles)
+        for row in self.controls.values():
+            for style in re.findall(r"\{\\(\w+)\}", row[9]):
+                self.assertIn(style, styles, row)
+
+    def test_the_progress_and_the_errors_are_shown(self):
+        mapped = {(row[0], row[1]): (row[2], row[3]) for row in table("EventMapping")}
+        self.assertEqual(self.controls[("ProgressDlg", "ProgressBar")][2], "ProgressBar")
+        self.assertEqual(mapped[("ProgressDlg", "ProgressBar")], ("SetProgress", "Progress"))
+        self.assertEqual(mapped[("ProgressDlg", "ActionText")], ("ActionText", "Text"))
+        # The error dialogue: its attribute, its text and a button for every answer.
+        error = self.properties["ErrorDialog"]
+        self.assertTrue(int(self.dialogs[error][5]) & 65536)
+        for control in ["ErrorText"] + list("ACINORY"):
+            self.assertIn((error, control), self.controls)
+
+    def test_it_installs_for_every_user_or_for_one(self):
+        # Dual-purpose, needing no elevation (the summary's word count, bit 8), for Windows
+        # Installer 5.0, the first that takes MSIINSTALLPERUSER: Windows 7's.
+        self.assertEqual(self.properties["ALLUSERS"], "2")
+        summary = subprocess.run(["msiinfo", "suminfo", INSTALLER], check=True,
+                                 capture_output=True, text=True).stdout
+        self.assertEqual(re.search(r"^Version: (\d+)", summary, re.M).group(1), "500")
+        self.assertTrue(int(re.search(r"^Source: (\d+)", summary, re.M).group(1)) & 8)
+
+
 if __name__ == "__main__":
     unittest.main()

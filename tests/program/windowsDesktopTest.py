@@ -4,18 +4,23 @@ double-click in Explorer starts it (`wine start`), or as a shortcut does, vorla.
 console window of its own: titled with its absolute path while it runs, and once it is done,
 whichever way, kept open with all its text and a last line that says it has ended, titled
 "(Inactive <path>)", keys doing nothing, until the window is closed, which ends it with
-nothing left. Run from a Command Prompt's
-window, its standard handles on the console or redirected, it ends at once and leaves the
-title as it was.
+nothing left. Run from a Command Prompt's window, its standard handles on the console or
+redirected, it ends at once and leaves the title as it was. Its installer, double-clicked, shows
+its pages: the first, which asks for whom, the last, which says that vorla is installed and how
+to start it, where it is installed already the one that repairs or removes it, and the one that
+asks before it cancels.
 
-    windowsDesktopTest.py CONSOLE_WINDOW --emulator EMULATOR [ARGUMENTS...] -- PROGRAM
+    windowsDesktopTest.py CONSOLE_WINDOW [--installer MSI] --emulator EMULATOR [ARGUMENTS...] \
+      -- PROGRAM
 
-CONSOLE_WINDOW opens and reads console windows (consoleWindow.cpp). The desktop has a wine
-prefix of its own beside the emulator's, made on first use, whose wine server starts with the
-display and is ended with it. Needs Xvfb, xdotool and Python's Xlib (Debian: xvfb xdotool
+CONSOLE_WINDOW opens and reads console windows, and reads an installer's pages
+(consoleWindow.cpp). The desktop has a wine prefix of its own beside the emulator's, made on
+first use, whose wine server starts with the display and is ended with it. Needs Xvfb, xdotool and Python's Xlib (Debian: xvfb xdotool
 python3-xlib)."""
 import ctypes
+import getpass
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -30,6 +35,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 from xdesktop import DEADLINE, children_of, end_child, read_line, wait_for  # noqa: E402
 
 CONSOLE_WINDOW = sys.argv.pop(1)
+INSTALLER = None
+if sys.argv[1] == "--installer":
+    INSTALLER = sys.argv.pop(2)
+    del sys.argv[1]
 PROGRAM = take_program_command()
 # The emulator's launcher and wine, with the desktop's own prefix.
 WINE = PROGRAM[:-2] + [PROGRAM[-2] + "-desktop"]
@@ -53,6 +62,14 @@ FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"1
 WORKED_EXAMPLE = (INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"1\n" + HIGH_PROMPT
                   + b"3\n" + FEET_1_TO_3 + EXIT_PROMPT + b"ok\n")
 PAUSE = b"Press any key to continue..."
+SETUP = "Vorla Setup"
+INSTALLED = ["LICENSE.txt", "README-Windows.txt", "vorla.exe", "vorla.html"]
+# Msiexec's status for a setup that the user cancelled (ERROR_INSTALL_USEREXIT), as wine hands
+# it on: its low byte.
+CANCELLED = 1602 % 256
+with open(os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                       "CMakeLists.txt")) as lists:
+    VERSION = re.search(r"^project\(vorla VERSION ([0-9.]+) ", lists.read(), re.M).group(1)
 # What a window of vorla's own says below all vorla wrote, once vorla has ended.
 ENDED = b"vorla has ended; close this window to leave it."
 
@@ -356,6 +373,84 @@ class WindowsDesktopTest(unittest.TestCase):
                     self.expect_nothing_left()
         with open(written, "rb") as file:
             self.assertEqual(file.read(), shown_chart)
+
+    def setup(self, *arguments):
+        """The installer, double-clicked: msiexec with its pages."""
+        return subprocess.Popen(WINE + ["msiexec", "/i", windows_path(INSTALLER), *arguments],
+                                env=self.desktop.environment, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def page(self):
+        """The texts that the installer's window shows, a line each."""
+        return self.desktop.wine(CONSOLE_WINDOW, "texts", SETUP).stdout.decode()
+
+    def expect_page(self, title):
+        return wait_for(lambda: title in self.page() and self.page(),
+                        f"the page {title!r}, not {self.page()!r}")
+
+    def press(self, *keys):
+        """Keys pressed in the installer's window, where a person reads its page."""
+        window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--name", f"^{SETUP}$"], env=self.desktop.environment,
+            capture_output=True, text=True).stdout.split(), "the installer's window")[-1]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window],
+                       env=self.desktop.environment, check=True, timeout=DEADLINE)
+        subprocess.run(["xdotool", "key", "--delay", "100", *keys],
+                       env=self.desktop.environment, check=True, timeout=DEADLINE)
+
+    @unittest.skipUnless(INSTALLER, "no installer built")
+    def test_the_installer_shows_what_it_does(self):
+        drive = os.path.join(PREFIX, "drive_c")
+        user = getpass.getuser()
+        # For everyone, as the first page has it, and only for the user, as Alt+M chooses.
+        cases = [("for everyone", [], "C:\\Program Files\\Vorla\\",
+                  os.path.join(drive, "Program Files", "Vorla")),
+                 ("only for me", ["alt+m"],
+                  f"C:\\users\\{user}\\AppData\\Local\\Programs\\Vorla\\",
+                  os.path.join(drive, "users", user, "AppData", "Local", "Programs", "Vorla"))]
+        for name, choice, folder, files in cases:
+            with self.subTest(name):
+                setup = self.setup()
+                try:
+                    first = self.expect_page(f"Welcome to Vorla {VERSION}")
+                    for words in ("&Everyone who uses this computer", "Only for &me", "&Install",
+                                  "adds that folder to the PATH"):
+                        self.assertIn(words, first)
+                    self.press(*choice, "Return")
+                    last = self.expect_page("Vorla is installed")
+                    for words in ("choose Vorla in the Start menu", "type vorla",
+                                  f"README-Windows.txt are in {folder}"):
+                        self.assertIn(words, last)
+                    self.press("Return")
+                    self.assertEqual(setup.wait(DEADLINE), 0)
+                    self.assertEqual(sorted(os.listdir(files)), INSTALLED)
+
+                    # Opened again, it offers to repair or to remove it; removed, it says so.
+                    setup = self.setup()
+                    self.expect_page(f"Vorla {VERSION} is installed")
+                    self.press("alt+r")
+                    self.expect_page("Vorla is removed")
+                    self.press("Return")
+                    self.assertEqual(setup.wait(DEADLINE), 0)
+                    self.assertFalse(os.path.exists(files))
+                finally:
+                    setup.kill()
+                    if os.path.exists(files):
+                        self.desktop.wine("msiexec", "/x", windows_path(INSTALLER), "/qn")
+
+        # Cancelled, it asks first, then says that nothing was changed.
+        setup = self.setup()
+        try:
+            self.expect_page(f"Welcome to Vorla {VERSION}")
+            self.press("Escape")
+            self.expect_page("Do you want to cancel the setup of Vorla?")
+            self.press("alt+y")
+            self.expect_page("Setup was cancelled")
+            self.press("Return")
+            self.assertEqual(setup.wait(DEADLINE), CANCELLED)
+            self.assertFalse(os.path.exists(cases[0][3]))
+        finally:
+            setup.kill()
 
 
 if __name__ == "__main__":
