@@ -2,9 +2,9 @@
 # wixl (Debian: wixl) from packaging/windows/vorla.wxs.in by the target `msi`, which the build
 # makes with everything else: the program (stripped, as in the ZIP), the README for Windows, the
 # licence and the manual page as HTML of the ZIP (cmake/windowsPackage.cmake), and the program's
-# icon. What wixl cannot say (the folder on the PATH, a rebuild of the same version
-# taken for an upgrade) msibuild (Debian: msitools) adds to the package from
-# packaging/windows/installerAdditions.sql.in.
+# icon. What wixl cannot say (the pages, the installation for the user alone, the folder on the
+# PATH, a rebuild of the same version taken for an upgrade) msibuild (Debian: msitools) adds to
+# the package from packaging/windows/installerAdditions.sql.in.
 find_program(WIXL_EXECUTABLE wixl)
 find_program(MSIBUILD_EXECUTABLE msibuild)
 if(NOT WIXL_EXECUTABLE OR NOT MSIBUILD_EXECUTABLE OR NOT MANDOC_EXECUTABLE OR NOT VORLA_ICON)

@@ -1,5 +1,5 @@
-// What a person does with console windows on a Windows desktop and sees of them, for the tests
-// of the Windows build under wine:
+// What a person does with console windows on a Windows desktop and sees of them, and of an
+// installer's window, for the tests of the Windows build under wine:
 //
 //   consoleWindow open TITLE COMMAND_LINE   opens a program in a console window of its own,
 //                                           titled TITLE, as a shortcut named TITLE does
