@@ -5,22 +5,14 @@ console window of its own: titled with its absolute path while it runs, and once
 whichever way, kept open with all its text and a last line that says it has ended, titled
 "(Inactive <path>)", keys doing nothing, until the window is closed, which ends it with
 nothing left. Run from a Command Prompt's window, its standard handles on the console or
-redirected, it ends at once and leaves the title as it was. Its installer, double-clicked, shows
-its pages: the first, which asks for whom, the last, which says that vorla is installed and how
-to start it, where it is installed already the one that repairs or removes it, and the one that
-asks before it cancels.
+redirected, it ends at once and leaves the title as it was.
 
-    windowsDesktopTest.py CONSOLE_WINDOW [--installer MSI] --emulator EMULATOR [ARGUMENTS...] \
-      -- PROGRAM
+    windowsDesktopTest.py CONSOLE_WINDOW --emulator EMULATOR [ARGUMENTS...] -- PROGRAM
 
-CONSOLE_WINDOW opens and reads console windows, and reads an installer's pages
-(consoleWindow.cpp). The desktop has a wine prefix of its own beside the emulator's, made on
-first use, whose wine server starts with the display and is ended with it. Needs Xvfb, xdotool and Python's Xlib (Debian: xvfb xdotool
-python3-xlib)."""
-import ctypes
-import getpass
+CONSOLE_WINDOW opens and reads console windows (consoleWindow.cpp). The desktop has a wine
+prefix of its own beside the emulator's (wineDesktop.py). Needs Xvfb, xdotool and Python's Xlib
+(Debian: xvfb xdotool python3-xlib)."""
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -32,18 +24,14 @@ from programRun import (EXIT_PROMPT, HIGH_PROMPT, INTRO, UNIT_PROMPT, chart, low
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "window"))
-from xdesktop import DEADLINE, children_of, end_child, read_line, wait_for  # noqa: E402
+from xdesktop import DEADLINE, wait_for  # noqa: E402
+
+from wineDesktop import WineDesktop, close_window  # noqa: E402
 
 CONSOLE_WINDOW = sys.argv.pop(1)
-INSTALLER = None
-if sys.argv[1] == "--installer":
-    INSTALLER = sys.argv.pop(2)
-    del sys.argv[1]
 PROGRAM = take_program_command()
 # The emulator's launcher and wine, with the desktop's own prefix.
 WINE = PROGRAM[:-2] + [PROGRAM[-2] + "-desktop"]
-PREFIX = WINE[-1]
-WINESERVER = os.path.join(os.path.dirname(WINE[1]), "wineserver")
 
 
 def windows_path(path):
@@ -56,20 +44,11 @@ NAME = os.path.basename(PROGRAM[-1])
 INACTIVE = f"(Inactive {PATH})"
 # How long a finished program's window must stay, unchanged, to count as kept.
 KEPT = 3
-PR_SET_CHILD_SUBREAPER = 36
 
 FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
 WORKED_EXAMPLE = (INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"1\n" + HIGH_PROMPT
                   + b"3\n" + FEET_1_TO_3 + EXIT_PROMPT + b"ok\n")
 PAUSE = b"Press any key to continue..."
-SETUP = "Vorla Setup"
-INSTALLED = ["LICENSE.txt", "README-Windows.txt", "vorla.exe", "vorla.html"]
-# Msiexec's status for a setup that the user cancelled (ERROR_INSTALL_USEREXIT), as wine hands
-# it on: its low byte.
-CANCELLED = 1602 % 256
-with open(os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
-                       "CMakeLists.txt")) as lists:
-    VERSION = re.search(r"^project\(vorla VERSION ([0-9.]+) ", lists.read(), re.M).group(1)
 # What a window of vorla's own says below all vorla wrote, once vorla has ended.
 ENDED = b"vorla has ended; close this window to leave it."
 
@@ -78,89 +57,6 @@ def screen_of(transcript):
     """The lines that show the transcript, down to the cursor's: its prompts and the answers
     echoed where they were typed."""
     return [line.rstrip() for line in transcript.decode().split("\n")]
-
-
-class WineDesktop:
-    """Xvfb, and a wine server of the desktop's prefix that shows its windows there. The test
-    becomes a subreaper, so that the wine processes, which leave their parents, stay the test's
-    own and show in programs()."""
-
-    def __init__(self):
-        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                      "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write],
-                                     stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = ":" + read_line(read, "display number from Xvfb")
-        os.close(read)
-        # Shortcuts and prefixes make wine write entries for the host's menus: not here.
-        self.environment = dict(os.environ, DISPLAY=display,
-                                WINEDLLOVERRIDES="winemenubuilder.exe=d")
-        from Xlib import display as xdisplay
-        self.x = xdisplay.Display(display)
-        # Made on first use; any server an earlier run left is ended, for one on this display.
-        subprocess.run(WINE + ["--start-server"], env=self.environment, check=True,
-                       timeout=DEADLINE * 10)
-
-    def wine(self, *command):
-        """Runs a program under wine, and returns what it wrote and its status."""
-        return subprocess.run(WINE + list(command), env=self.environment, capture_output=True,
-                              timeout=DEADLINE)
-
-    def start(self, *command):
-        """Runs a program under wine that starts another: the other one gets the program's
-        descriptors, so they are none of the test's pipes."""
-        subprocess.run(WINE + list(command), env=self.environment, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=DEADLINE,
-                       check=True)
-
-    def windows(self):
-        """The console windows shown, by id: their titles."""
-        from Xlib import X, Xatom
-        shown = {}
-        for window in self.x.screen().root.query_tree().children:
-            try:
-                if (window.get_wm_class() != ("conhost.exe", "conhost.exe")
-                        or window.get_attributes().map_state != X.IsViewable):
-                    continue
-                name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"),
-                                                self.x.intern_atom("UTF8_STRING"))
-                shown[window.id] = (bytes(name.value).decode() if name
-                                    else window.get_full_property(Xatom.WM_NAME, 0).value.decode())
-            except Exception:  # a window that went while it was looked at
-                continue
-        return shown
-
-    def programs(self, name):
-        """The wine processes of the program name (vorla.exe, conhost.exe), those that ended
-        reaped. Wine names each process by its Windows path."""
-        found = []
-        for pid in children_of(os.getpid()):
-            try:
-                if os.waitpid(pid, os.WNOHANG)[0] == pid:
-                    continue
-                with open(f"/proc/{pid}/cmdline", "rb") as line:
-                    program = line.read().split(b"\0")[0].decode(errors="replace")
-            except (OSError, ChildProcessError):
-                continue
-            if program.replace("/", "\\").rsplit("\\", 1)[-1].lower() == name.lower():
-                found.append(pid)
-        return found
-
-    def close_windows(self):
-        """Closes whatever windows are left, as their close buttons do."""
-        for window in self.windows():
-            close_window(self.x, window)
-
-    def close(self):
-        subprocess.run([WINESERVER, "-k"], env=dict(self.environment, WINEPREFIX=PREFIX),
-                       stderr=subprocess.DEVNULL, timeout=DEADLINE)
-        self.x.close()
-        self.xvfb.terminate()
-        self.xvfb.wait(DEADLINE)
-        for pid in children_of(os.getpid()):
-            end_child(pid)
 
 
 class ConsoleWindow:
@@ -220,21 +116,10 @@ class ConsoleWindow:
         close_window(self.desktop.x, self.id)
 
 
-def close_window(x, id):
-    """What a window manager sends when the close button of a window's title bar is clicked."""
-    from Xlib import X, protocol
-    window = x.create_resource_object("window", id)
-    message = protocol.event.ClientMessage(
-        window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
-        data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-    window.send_event(message, event_mask=X.NoEventMask)
-    x.sync()
-
-
 class WindowsDesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = WineDesktop()
+        cls.desktop = WineDesktop(WINE)
         cls.scratch = tempfile.mkdtemp()
 
     @classmethod
@@ -373,84 +258,6 @@ class WindowsDesktopTest(unittest.TestCase):
                     self.expect_nothing_left()
         with open(written, "rb") as file:
             self.assertEqual(file.read(), shown_chart)
-
-    def setup(self, *arguments):
-        """The installer, double-clicked: msiexec with its pages."""
-        return subprocess.Popen(WINE + ["msiexec", "/i", windows_path(INSTALLER), *arguments],
-                                env=self.desktop.environment, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def page(self):
-        """The texts that the installer's window shows, a line each."""
-        return self.desktop.wine(CONSOLE_WINDOW, "texts", SETUP).stdout.decode()
-
-    def expect_page(self, title):
-        return wait_for(lambda: title in self.page() and self.page(),
-                        f"the page {title!r}, not {self.page()!r}")
-
-    def press(self, *keys):
-        """Keys pressed in the installer's window, where a person reads its page."""
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", f"^{SETUP}$"], env=self.desktop.environment,
-            capture_output=True, text=True).stdout.split(), "the installer's window")[-1]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window],
-                       env=self.desktop.environment, check=True, timeout=DEADLINE)
-        subprocess.run(["xdotool", "key", "--delay", "100", *keys],
-                       env=self.desktop.environment, check=True, timeout=DEADLINE)
-
-    @unittest.skipUnless(INSTALLER, "no installer built")
-    def test_the_installer_shows_what_it_does(self):
-        drive = os.path.join(PREFIX, "drive_c")
-        user = getpass.getuser()
-        # For everyone, as the first page has it, and only for the user, as Alt+M chooses.
-        cases = [("for everyone", [], "C:\\Program Files\\Vorla\\",
-                  os.path.join(drive, "Program Files", "Vorla")),
-                 ("only for me", ["alt+m"],
-                  f"C:\\users\\{user}\\AppData\\Local\\Programs\\Vorla\\",
-                  os.path.join(drive, "users", user, "AppData", "Local", "Programs", "Vorla"))]
-        for name, choice, folder, files in cases:
-            with self.subTest(name):
-                setup = self.setup()
-                try:
-                    first = self.expect_page(f"Welcome to Vorla {VERSION}")
-                    for words in ("&Everyone who uses this computer", "Only for &me", "&Install",
-                                  "adds that folder to the PATH"):
-                        self.assertIn(words, first)
-                    self.press(*choice, "Return")
-                    last = self.expect_page("Vorla is installed")
-                    for words in ("choose Vorla in the Start menu", "type vorla",
-                                  f"README-Windows.txt are in {folder}"):
-                        self.assertIn(words, last)
-                    self.press("Return")
-                    self.assertEqual(setup.wait(DEADLINE), 0)
-                    self.assertEqual(sorted(os.listdir(files)), INSTALLED)
-
-                    # Opened again, it offers to repair or to remove it; removed, it says so.
-                    setup = self.setup()
-                    self.expect_page(f"Vorla {VERSION} is installed")
-                    self.press("alt+r")
-                    self.expect_page("Vorla is removed")
-                    self.press("Return")
-                    self.assertEqual(setup.wait(DEADLINE), 0)
-                    self.assertFalse(os.path.exists(files))
-                finally:
-                    setup.kill()
-                    if os.path.exists(files):
-                        self.desktop.wine("msiexec", "/x", windows_path(INSTALLER), "/qn")
-
-        # Cancelled, it asks first, then says that nothing was changed.
-        setup = self.setup()
-        try:
-            self.expect_page(f"Welcome to Vorla {VERSION}")
-            self.press("Escape")
-            self.expect_page("Do you want to cancel the setup of Vorla?")
-            self.press("alt+y")
-            self.expect_page("Setup was cancelled")
-            self.press("Return")
-            self.assertEqual(setup.wait(DEADLINE), CANCELLED)
-            self.assertFalse(os.path.exists(cases[0][3]))
-        finally:
-            setup.kill()
 
 
 if __name__ == "__main__":
