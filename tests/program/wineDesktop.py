@@ -41,15 +41,15 @@ class WineDesktop:
 
     def wine(self, *command):
         """Runs a program under wine, and returns what it wrote and its status."""
-        return subprocess.run(self.wine_command + list(command), env=self.environment, capture_output=True,
-                              timeout=DEADLINE)
+        return subprocess.run(self.wine_command + list(command), env=self.environment,
+                              capture_output=True, timeout=DEADLINE)
 
     def start(self, *command):
         """Runs a program under wine that starts another: the other one gets the program's
         descriptors, so they are none of the test's pipes."""
-        subprocess.run(self.wine_command + list(command), env=self.environment, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=DEADLINE,
-                       check=True)
+        subprocess.run(self.wine_command + list(command), env=self.environment,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=DEADLINE, check=True)
 
     def windows(self):
         """The console windows shown, by id: their titles."""
