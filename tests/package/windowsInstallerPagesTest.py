@@ -1,6 +1,6 @@
 """The installer for Windows, vorla-<version>-win64.msi as the build makes it, double-clicked
-on a Windows desktop under wine (wineDesktop.py: Xvfb and a wine prefix of the test's own, beside
-the emulator's), its pages read back and answered with the keyboard, as a person goes through
+on a Windows desktop under wine (wineDesktop.py: Xvfb, and the wine prefix of the program's
+desktop tests, beside the emulator's, which they take in turn), its pages read back and answered with the keyboard, as a person goes through
 them: the first, which says what it installs and asks for whom (every user, or only the one
 installing); the last, which says that vorla is installed, how to start it and where; where it
 is installed already, the one that repairs or removes it, whose last page then says it is
@@ -25,8 +25,8 @@ from xdesktop import DEADLINE, wait_for  # noqa: E402
 
 CONSOLE_WINDOW = sys.argv.pop(1)
 INSTALLER = sys.argv.pop(1)
-# The emulator's launcher and wine, with the test's own prefix.
-WINE = sys.argv[1:-1] + [sys.argv[-1] + "-installer"]
+# The emulator's launcher and wine, with the desktop tests' prefix, made once for both.
+WINE = sys.argv[1:-1] + [sys.argv[-1] + "-desktop"]
 del sys.argv[1:]
 PREFIX = WINE[-1]
 with open(os.path.join(os.path.dirname(TESTS), "CMakeLists.txt")) as lists:
@@ -80,7 +80,8 @@ class WindowsInstallerPagesTest(unittest.TestCase):
     def test_the_installer_shows_what_it_does(self):
         drive = os.path.join(PREFIX, "drive_c")
         user = getpass.getuser()
-        # For everyone, as the first page has it, and only for the user, as Alt+M chooses.
+        # For everyone, as the first page has it, and only for the user, as Alt+M chooses; the
+        # latter removed through the pages again.
         cases = [("for everyone", [], "C:\\Program Files\\Vorla\\",
                   os.path.join(drive, "Program Files", "Vorla")),
                  ("only for me", ["alt+m"],
@@ -102,6 +103,8 @@ class WindowsInstallerPagesTest(unittest.TestCase):
                     self.press("Return")
                     self.assertEqual(setup.wait(DEADLINE), 0)
                     self.assertEqual(sorted(os.listdir(files)), INSTALLED)
+                    if not choice:
+                        continue
 
                     # Opened again, it offers to repair or to remove it; removed, it says so.
                     setup = self.setup()

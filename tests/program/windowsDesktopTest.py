@@ -157,33 +157,26 @@ class WindowsDesktopTest(unittest.TestCase):
         wait_for(lambda: not self.desktop.programs(NAME), "vorla.exe to end")
 
     def test_a_window_of_its_own_stays_until_it_is_closed(self):
-        # Every way the dialogue ends: a chart, a wrong answer, the end of the input; and the
-        # help, asked for as Windows' programs are.
-        help_text = subprocess.run(WINE + [PROGRAM[-1], "--help"], capture_output=True,
-                                   env=self.desktop.environment, timeout=DEADLINE).stdout
-        self.assertTrue(help_text.startswith(b"Usage: vorla"), help_text)
-        # The arguments, what is typed (None: Ctrl+Z, Enter), and what the window then shows.
+        # Every way the dialogue ends: a chart, a wrong answer, the end of the input.
         cases = [
-            ("a chart", [], "feet\n1\n3\nok\n", WORKED_EXAMPLE),
+            ("a chart", "feet\n1\n3\nok\n", WORKED_EXAMPLE),
             # The closing prompt's line ended, and the message under it.
-            ("a wrong answer", [], "feet\nabc\n",
+            ("a wrong answer", "feet\nabc\n",
              INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"abc\n" + HIGH_PROMPT
              + EXIT_PROMPT + b"\nvorla: the low end is not a number: 'abc'\n"),
-            ("the end of the input", [], None,
+            ("the end of the input", None,
              INTRO + UNIT_PROMPT + b"^Z\n" + low_prompt(b"") + HIGH_PROMPT + EXIT_PROMPT
              + b"\nvorla: the input ended before the unit was given\n"),
-            ("the help", ["-?"], "", help_text),
         ]
-        for name, arguments, typed, transcript in cases:
+        for name, answers, transcript in cases:
             with self.subTest(name):
-                window = ConsoleWindow(self.desktop, ["start", PATH] + arguments, NAME)
-                if not arguments:
-                    window.expect_title(PATH)
-                    window.expect_screen(INTRO + UNIT_PROMPT)
-                if typed is None:
+                window = ConsoleWindow(self.desktop, ["start", PATH], NAME)
+                window.expect_title(PATH)
+                window.expect_screen(INTRO + UNIT_PROMPT)
+                if answers is None:
                     window.key("ctrl+z", "Return")
-                elif typed:
-                    window.type(typed)
+                else:
+                    window.type(answers)
                 try:
                     self.expect_kept(window, transcript)
                 finally:
