@@ -44,3 +44,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vorla.rc.in ${PROJECT_BIN
 set_source_files_properties(${PROJECT_BINARY_DIR}/vorla.rc PROPERTIES
                             OBJECT_DEPENDS "${resourceFiles}")
 target_sources(vorla PRIVATE ${PROJECT_BINARY_DIR}/vorla.rc)
+# The oldest Windows it is for, 7 (6.1), as its manifest and its installer say, in its header
+# too, where the linker's default names Windows XP, which lacks calls that it makes: an older
+# Windows refuses to start it.
+target_link_options(vorla PRIVATE -Wl,--major-subsystem-version,6,--minor-subsystem-version,1
+                    -Wl,--major-os-version,6,--minor-os-version,1)

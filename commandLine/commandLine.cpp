@@ -5,11 +5,12 @@
 namespace vorla {
 namespace {
 
-// Windows' own programs answer /? with their help, and it is what a user there types first.
+// Windows' own programs answer /? with their help, and it is what a user there types first;
+// -? is the same question in the other switch character that Windows' programs take.
 #ifdef _WIN32
-constexpr bool slashQuestionAsksForHelp = true;
+constexpr bool questionMarkAsksForHelp = true;
 #else
-constexpr bool slashQuestionAsksForHelp = false;
+constexpr bool questionMarkAsksForHelp = false;
 #endif
 
 // The long options, each answered by its whole name after -- or by any start of it that no
@@ -44,7 +45,7 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
   if (arguments.empty()) return {};
   // Only the first argument matters: an option is answered at once, whatever follows it.
   const std::string_view first = arguments.front();
-  if (first == "--help" || (slashQuestionAsksForHelp && first == "/?")) {
+  if (questionMarkAsksForHelp && (first == "/?" || first == "-?")) {
     return {CommandLine::Request::help, {}};
   }
   // -- ends the options; the program takes no operand, so the first argument after it is

@@ -19,7 +19,7 @@ struct CommandLine {
   std::string_view refusedArgument;  // the first argument not taken, for refused
 };
 
-// The arguments after the program's name: --help (or, on Windows, /?) or --version first is
+// The arguments after the program's name: --help (or, on Windows, /? or -?) or --version first is
 // answered, whatever follows it; any other first argument is refused.
 CommandLine readCommandLine(std::span<const char* const> arguments);
 

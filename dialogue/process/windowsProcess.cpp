@@ -1,5 +1,5 @@
 // The process on Windows: its standard streams in binary mode, and the console window it may
-// have to itself, titled while it runs and kept open once it is done.
+// have to itself, titled while it runs, and kept open once it is done with a line that says so.
 #include "dialogue/process/process.hpp"
 
 #include <fcntl.h>
@@ -10,17 +10,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "textconv/console/windows/consoleHandle.hpp"
 #include "textconv/contract/precondition.hpp"
 
 namespace vorla {
 namespace {
-
-bool isConsole(HANDLE handle) {
-  DWORD mode;
-  return ::GetConsoleMode(handle, &mode) != 0;
-}
 
 // The program's absolute path, however long; empty if the system cannot say.
 std::wstring programPath() {
@@ -65,6 +62,28 @@ void lengthenScreenBuffer() {
   ::SetConsoleScreenBufferSize(output, {buffer.dwSize.X, mostBufferLines});
 }
 
+// What the window says once the program has ended, below all it wrote: its title says so too,
+// but a person looks at the text, whose last line is the closing prompt.
+constexpr std::wstring_view endedLine = L"vorla has ended; close this window to leave it.";
+
+// Writes the line into the window's own screen, on a line of its own, whatever the standard
+// output's handle has become.
+void sayEnded() {
+  const HANDLE screen =
+      ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+  if (screen == INVALID_HANDLE_VALUE) return;
+  std::wstring text;
+  CONSOLE_SCREEN_BUFFER_INFO buffer;
+  if (::GetConsoleScreenBufferInfo(screen, &buffer) != 0 && buffer.dwCursorPosition.X != 0) {
+    text = L"\n";
+  }
+  text += endedLine;
+  DWORD written = 0;
+  ::WriteConsoleW(screen, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  ::CloseHandle(screen);
+}
+
 // A console's control handler is told only the event: there is one for each status the process
 // can end with. Closing the window (or logging off, or shutting down) ends the process with the
 // program's own status; Ctrl+C and Ctrl+Break do nothing.
@@ -101,6 +120,7 @@ int OwnConsoleWindow::keepOpen(int status) const {
   const std::wstring inactive = L"(Inactive " + path_ + L")";
   ::SetConsoleTitleW(inactive.c_str());
   ::SetConsoleCtrlHandler(endHandlers[static_cast<std::size_t>(status)], TRUE);
+  sayEnded();
   // Nothing typed is echoed or edited, and Ctrl+C is a key like any other; the mouse still
   // selects text to copy. No cursor blinks where nothing can be typed.
   const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);

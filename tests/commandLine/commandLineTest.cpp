@@ -28,11 +28,13 @@ void PrintTo(const ArgumentsCase& c, std::ostream* os) {
 
 class CommandLineTest : public ::testing::TestWithParam<ArgumentsCase> {};
 
-// Windows' way of asking for help, an argument like any other elsewhere.
+// Windows' ways of asking for help, arguments like any other elsewhere.
 #ifdef _WIN32
 const ArgumentsCase slashQuestion{{"/?"}, Request::help, ""};
+const ArgumentsCase dashQuestion{{"-?", "feet"}, Request::help, ""};
 #else
 const ArgumentsCase slashQuestion{{"/?"}, Request::refused, "/?"};
+const ArgumentsCase dashQuestion{{"-?", "feet"}, Request::refused, "-?"};
 #endif
 
 TEST_P(CommandLineTest, AnswersTheOptionsAndRefusesTheRest) {
@@ -50,9 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"feet", "--help"}, Request::refused, "feet"},
                       ArgumentsCase{{"feet", "1", "3"}, Request::refused, "feet"},
                       ArgumentsCase{{"-h"}, Request::refused, "-h"},
-                      ArgumentsCase{{""}, Request::refused, ""}, slashQuestion,
+                      ArgumentsCase{{""}, Request::refused, ""}, slashQuestion, dashQuestion,
                       ArgumentsCase{{"/h"}, Request::refused, "/h"},
-                      ArgumentsCase{{"/?x"}, Request::refused, "/?x"}),
+                      ArgumentsCase{{"/?x"}, Request::refused, "/?x"},
+                      ArgumentsCase{{"-?x"}, Request::refused, "-?x"},
+                      ArgumentsCase{{"?"}, Request::refused, "?"}),
     testSupport::CaseName());
 
 // As getopt_long reads them: a long option by any start of its name that no other shares, and

@@ -3,7 +3,9 @@ removed under wine with msiexec, quietly, as an administrator deploys it: the pr
 and its manual (in Windows' words) in Program Files\\Vorla, the folder on the machine's PATH,
 the Start-menu shortcut, the entry among the installed programs with its icon and folder, a
 newer version replacing an older one, a rebuild of the same version replacing the first build,
-an older one refused over a newer one, and nothing left once it is removed.
+an older one refused over a newer one, and nothing left once it is removed. Installed for the
+user alone (MSIINSTALLPERUSER=1), as one without an administrator's rights installs it, it goes
+into the user's own folders and PATH instead, and leaves nothing either.
 
     windowsInstallerTest.py WINDOWS_BUILD_DIRECTORY EMULATOR [ARGUMENTS...] WINE_PREFIX
 
@@ -37,6 +39,11 @@ INSTALLER = os.path.join(BUILD, f"vorla-{VERSION}-win64.msi")
 STAGED = os.path.join(BUILD, "installer")
 
 FOLDER = os.path.join(PREFIX, "drive_c", "Program Files", "Vorla")
+USER = getpass.getuser()
+USERS_FOLDER = os.path.join(PREFIX, "drive_c", "users", USER, "AppData", "Local", "Programs",
+                            "Vorla")
+USERS_INSTALLED_FOLDER = f"C:\\users\\{USER}\\AppData\\Local\\Programs\\Vorla\\"
+USER_ENVIRONMENT_KEY = r"HKCU\Environment"
 INSTALLED = ["LICENSE.txt", "README-Windows.txt", "vorla.exe", "vorla.html"]
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 ENVIRONMENT_KEY = r"HKLM\System\CurrentControlSet\Control\Session Manager\Environment"
@@ -59,8 +66,8 @@ def wine(*command, answers=b""):
                           timeout=PATIENCE * 3, env=ENVIRONMENT)
 
 
-def msiexec(action, package):
-    return wine("msiexec", action, windows_path(package), "/qn").returncode
+def msiexec(action, package, *properties):
+    return wine("msiexec", action, windows_path(package), *properties, "/qn").returncode
 
 
 def entries():
@@ -83,6 +90,15 @@ def machine_path_value():
     """The machine's PATH, as the registry holds it for new processes."""
     listed = wine("reg", "query", ENVIRONMENT_KEY, "/v", "PATH").stdout.decode()
     return re.search(r"^[ \t]+PATH[ \t]+REG_\w+[ \t]*(.*?)\r?$", listed, re.M | re.I).group(1)
+
+
+def user_path():
+    """The entries of the user's own PATH, which Windows adds to the machine's: none where the
+    user has none."""
+    listed = wine("reg", "query", USER_ENVIRONMENT_KEY, "/v", "PATH")
+    found = re.search(r"^[ \t]+PATH[ \t]+REG_\w+[ \t]*(.*?)\r?$", listed.stdout.decode(),
+                      re.M | re.I)
+    return [entry for entry in found.group(1).split(";") if entry] if found else []
 
 
 def machine_path():
@@ -110,12 +126,11 @@ def build_installer(staged, output, version=None):
                    capture_output=True)
 
 
-def shortcuts():
+def shortcuts(folders=None):
     """The Start-menu shortcuts named Vorla: for every user, or, where wine puts them, the
     user's own."""
-    folders = [os.path.join(PREFIX, "drive_c", "ProgramData"),
-               os.path.join(PREFIX, "drive_c", "users", getpass.getuser(),
-                            "AppData", "Roaming")]
+    folders = folders or [os.path.join(PREFIX, "drive_c", "ProgramData"),
+                          os.path.join(PREFIX, "drive_c", "users", USER, "AppData", "Roaming")]
     found = []
     for folder in folders:
         shortcut = os.path.join(folder, "Microsoft", "Windows", "Start Menu", "Programs",
@@ -221,6 +236,38 @@ class WindowsInstallerTest(unittest.TestCase):
         cache = os.path.join(PREFIX, "drive_c", "windows", "Installer")
         self.assertEqual(os.listdir(cache) if os.path.exists(cache) else [], [])
 
+    def test_installed_for_the_user_alone(self):
+        self.assertEqual(user_path(), [])
+        self.assertEqual(msiexec("/i", INSTALLER, "MSIINSTALLPERUSER=1"), 0)
+        # The files in the user's own programs folder, none in Program Files.
+        self.assertEqual(sorted(os.listdir(USERS_FOLDER)), INSTALLED)
+        self.assertFalse(os.path.exists(FOLDER))
+        # Its own entry, with the user's folder; wine lists it with the machine's entries.
+        self.assertEqual(installed_versions(), [VERSION])
+        [entry] = entries().values()
+        self.assertEqual(entry["InstallLocation"], USERS_INSTALLED_FOLDER)
+        # On the user's PATH, not the machine's, where a command in any folder finds it.
+        self.assertEqual(user_path(), [USERS_INSTALLED_FOLDER])
+        self.assertEqual(machine_path(), self.path_before)
+        found = wine("cmd", "/c", "cd /d C:\\ && vorla --version")
+        self.assertEqual((found.stdout.split(b"\r\n")[0].split(b"\n")[0], found.returncode),
+                         (f"vorla {VERSION}".encode(), 0), found.stderr)
+        # The shortcut in the user's own Start menu, to the user's program.
+        [shortcut] = shortcuts([os.path.join(PREFIX, "drive_c", "users", USER, "AppData",
+                                             "Roaming")])
+        with open(shortcut, "rb") as link:
+            self.assertIn(USERS_INSTALLED_FOLDER.encode() + b"vorla.exe", link.read())
+        self.assertEqual(len(shortcuts()), 1)
+
+        # Removed, as any user removes it, without saying for whom: it leaves nothing.
+        self.assertEqual(msiexec("/x", INSTALLER), 0)
+        self.assertEqual(installed_versions(), [])
+        self.assertFalse(os.path.exists(USERS_FOLDER))
+        self.assertEqual(user_path(), [])
+        self.assertEqual(shortcuts(), [])
+        icon = wine("reg", "query", UNINSTALL.replace("HKLM", "HKCU"), "/s")
+        self.assertNotIn(b"vorla.exe", icon.stdout)
+
     def test_a_newer_version_replaces_an_older_one(self):
         self.assertEqual(msiexec("/i", self.older), 0)
         self.assertEqual(installed_versions(), [OLDER_VERSION])
@@ -238,6 +285,92 @@ class WindowsInstallerTest(unittest.TestCase):
         self.assertEqual(installed_versions(), [])
         self.assertFalse(os.path.exists(FOLDER))
         self.assertEqual(machine_path(), self.path_before)
+
+def table(name):
+    """A table of the installer, as msiinfo exports it: its rows, each a list of its columns."""
+    exported = subprocess.run(["msiinfo", "export", INSTALLER, name], check=True,
+                              capture_output=True, text=True).stdout
+    return [row.split("\t") for row in exported.split("\r\n" if "\r\n" in exported
+                                                          else "\n")[3:] if row]
+
+
+class InstallerTablesTest(unittest.TestCase):
+    """The tables that make the installer's pages, read back from it: every name that one of
+    them gives is there, where Windows Installer would otherwise show no page, or fail."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dialogs = {row[0]: row for row in table("Dialog")}
+        cls.controls = {(row[0], row[1]): row for row in table("Control")}
+        cls.properties = dict(row[:2] for row in table("Property"))
+
+    def test_every_page_is_shown_in_its_place(self):
+        sequence = {row[0]: (row[1], int(row[2])) for row in table("InstallUISequence")}
+        execute = sequence["ExecuteAction"][1]
+        # The first page, or the one to repair or remove, then the progress, before the work;
+        # the last pages after it: done, cancelled, failed.
+        self.assertEqual(sequence["WelcomeDlg"][0], "NOT Installed")
+        self.assertIn("Installed", sequence["MaintenanceDlg"][0])
+        for dialog in ("WelcomeDlg", "MaintenanceDlg", "ProgressDlg"):
+            self.assertLess(sequence[dialog][1], execute, dialog)
+            self.assertGreater(sequence[dialog][1], sequence["CostFinalize"][1], dialog)
+        self.assertEqual({sequence[dialog][1] for dialog in ("ExitDlg", "UserExitDlg",
+                                                             "FatalErrorDlg")}, {-1, -2, -3})
+        self.assertEqual(sequence["UserExitDlg"][1], -2)
+        for action in sequence:
+            if action.endswith("Dlg"):
+                self.assertIn(action, self.dialogs)
+
+    def test_every_name_a_table_gives_is_there(self):
+        for name, (_, _, _, width, height, _, title, first, default, cancel) in (
+                self.dialogs.items()):
+            with self.subTest(name):
+                self.assertEqual(title, "[ProductName] Setup")
+                for control in (first, default, cancel):
+                    if control:
+                        self.assertIn((name, control), self.controls)
+                # Every control within its page.
+                for (dialog, control), row in self.controls.items():
+                    if dialog == name:
+                        x, y, w, h = map(int, row[3:7])
+                        self.assertLessEqual((x + w, y + h), (int(width), int(height)), control)
+        for (dialog, control), row in self.controls.items():
+            if row[10]:
+                self.assertIn((dialog, row[10]), self.controls, control)
+        for row in table("ControlEvent"):
+            self.assertIn((row[0], row[1]), self.controls, row)
+            if row[2] in ("NewDialog", "SpawnDialog"):
+                self.assertIn(row[3], self.dialogs, row)
+        for row in table("ControlCondition") + table("EventMapping"):
+            self.assertIn((row[0], row[1]), self.controls, row)
+        groups = {row[8] for row in self.controls.values() if row[2] == "RadioButtonGroup"}
+        self.assertEqual({row[0] for row in table("RadioButton")}, groups)
+        styles = {row[0] for row in table("TextStyle")}
+        self.assertIn(self.properties["DefaultUIFont"], styles)
+        for row in self.controls.values():
+            for style in re.findall(r"\{\\(\w+)\}", row[9]):
+                self.assertIn(style, styles, row)
+
+    def test_the_progress_and_the_errors_are_shown(self):
+        mapped = {(row[0], row[1]): (row[2], row[3]) for row in table("EventMapping")}
+        self.assertEqual(self.controls[("ProgressDlg", "ProgressBar")][2], "ProgressBar")
+        self.assertEqual(mapped[("ProgressDlg", "ProgressBar")], ("SetProgress", "Progress"))
+        self.assertEqual(mapped[("ProgressDlg", "ActionText")], ("ActionText", "Text"))
+        # The error dialogue: its attribute, its text and a button for every answer.
+        error = self.properties["ErrorDialog"]
+        self.assertTrue(int(self.dialogs[error][5]) & 65536)
+        for control in ["ErrorText"] + list("ACINORY"):
+            self.assertIn((error, control), self.controls)
+
+    def test_it_installs_for_every_user_or_for_one(self):
+        # Dual-purpose, needing no elevation (the summary's word count, bit 8), for Windows
+        # Installer 5.0, the first that takes MSIINSTALLPERUSER: Windows 7's.
+        self.assertEqual(self.properties["ALLUSERS"], "2")
+        summary = subprocess.run(["msiinfo", "suminfo", INSTALLER], check=True,
+                                 capture_output=True, text=True).stdout
+        self.assertEqual(re.search(r"^Version: (\d+)", summary, re.M).group(1), "500")
+        self.assertTrue(int(re.search(r"^Source: (\d+)", summary, re.M).group(1)) & 8)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -31,9 +31,10 @@ ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 SETTINGS_2019 = "{http://schemas.microsoft.com/SMI/2019/WindowsSettings}"
-# Windows Vista, 7, 8, 8.1, and 10 and 11.
-SUPPORTED_SYSTEMS = {"{e2011457-1546-43c5-a5fe-008deee3d3f0}",
-                     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+# Windows 7, 8, 8.1, and 10 and 11: from the oldest whose Windows Installer (5.0) takes the
+# installer, which its header names too, as 6.1.
+OLDEST_WINDOWS = (6, 1)
+SUPPORTED_SYSTEMS = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
                      "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
                      "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
                      "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}
@@ -120,6 +121,11 @@ class WindowsResourcesTest(unittest.TestCase):
         self.assertEqual(settings.find(SETTINGS_2016 + "longPathAware").text, "true")
         systems = {os_.get("Id") for os_ in assembly.iter(COMPATIBILITY + "supportedOS")}
         self.assertEqual(systems, SUPPORTED_SYSTEMS)
+        header = self.pe.OPTIONAL_HEADER
+        self.assertEqual((header.MajorSubsystemVersion, header.MinorSubsystemVersion),
+                         OLDEST_WINDOWS)
+        self.assertEqual((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion),
+                         OLDEST_WINDOWS)
         level = assembly.find(f"{ASM_V3}trustInfo/{ASM_V3}security/{ASM_V3}requestedPrivileges/"
                               f"{ASM_V3}requestedExecutionLevel")
         self.assertEqual(level.get("level"), "asInvoker")

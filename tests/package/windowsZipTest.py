@@ -1,11 +1,12 @@
 """The ZIP for Windows as `cpack -G ZIP` makes it in a Windows build (see
 cmake/toolchains/x86_64-w64-mingw32.cmake): one folder that holds vorla.exe, linked statically,
-and the texts on running it and on its licence, with Windows' line ends; its program runs under
-wine.
+the texts on running it and on its licence, with Windows' line ends, and its manual, the page in
+Windows' words as HTML; its program runs under wine.
 
     windowsZipTest.py WINDOWS_BUILD_DIRECTORY
 
 Needs the mingw-w64 binutils and wine."""
+import html
 import os
 import re
 import shutil
@@ -43,7 +44,17 @@ class WindowsZipTest(unittest.TestCase):
     def test_one_folder_holds_the_program_and_its_texts(self):
         self.assertEqual(self.names, [f"{FOLDER}/{name}"
                                       for name in ["LICENSE.txt", "README-Windows.txt",
-                                                   "vorla.exe"]])
+                                                   "vorla.exe", "vorla.html"]])
+
+    def test_the_manual_is_the_windows_page(self):
+        with open(os.path.join(self.scratch, FOLDER, "vorla.html"), encoding="utf-8") as manual:
+            page = manual.read()
+        self.assertIn("<title>VORLA(1)</title>", page)
+        text = html.unescape(re.sub(r"<[^>]*>", "", page))
+        for words in ("vorla < answers.txt > chart.txt", "Ctrl+Z", "/?, -?, --help",
+                      f"vorla {VERSION}", "README-Windows.txt"):
+            self.assertIn(words, text)
+        self.assertNotIn("Ctrl+D", text)
 
     def test_the_program_needs_only_windows_own_libraries(self):
         # The C++ runtime and the threads library are linked in.

@@ -1,4 +1,4 @@
-"""The built program's command line: --help (and /? on Windows) and --version are answered
+"""The built program's command line: --help (and /? and -? on Windows) and --version are answered
 without a dialogue, and any other argument is refused before one."""
 import os
 import subprocess
@@ -11,14 +11,16 @@ with open(os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.a
                        "LICENSE"), "rb") as licence:
     LICENSE = licence.read()
 ANSWERS = b"feet\n1\n3\nok\n"
-# Windows' own programs answer /? with their help; elsewhere it is an argument like any other.
+# Windows' own programs answer /? (or -?) with their help; elsewhere each is an argument like
+# any other.
 SLASH_QUESTION = ["/?"]
 HELP = [["--help"], ["--help", "feet"], ["--he"], ["--h", "--version"]]
 VERSION = [["--version"], ["--vers"], ["--v", "--help"]]
 # The first argument not taken: vorla takes no operand, after -- neither.
 REFUSED = [["feet", "1", "3"], ["--helps"], ["--help=x"], ["-h"], [""], ["feet", "--help"],
            ["/h"], ["--", "feet"], ["--", "--help"]]
-(HELP if os.environ.get("VORLA_TARGET_SYSTEM") == "Windows" else REFUSED).append(SLASH_QUESTION)
+(HELP if os.environ.get("VORLA_TARGET_SYSTEM") == "Windows" else REFUSED).extend(
+    [SLASH_QUESTION, ["-?"]])
 
 
 def run(arguments, **kwargs):

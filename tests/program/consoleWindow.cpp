@@ -1,5 +1,5 @@
-// What a person does with console windows on a Windows desktop and sees of them, for the tests
-// of the Windows build under wine:
+// What a person does with console windows on a Windows desktop and sees of them, and of an
+// installer's window, for the tests of the Windows build under wine:
 //
 //   consoleWindow open TITLE COMMAND_LINE   opens a program in a console window of its own,
 //                                           titled TITLE, as a shortcut named TITLE does
@@ -10,6 +10,9 @@
 //   consoleWindow time COMMAND_LINE...      runs each command in turn in one console window of
 //                                           its own, and writes the seconds each one took, a
 //                                           line each (for bench/windowsConsoleSpeed.py)
+//   consoleWindow texts TITLE               writes the texts that the window titled TITLE shows
+//                                           in its controls (an installer's page), a line each,
+//                                           in UTF-8
 //
 // Exit status 0, or 125 where it could not do so, saying why on standard error.
 #include <windows.h>
@@ -110,6 +113,30 @@ int read(const wchar_t* program) {
   return 0;
 }
 
+BOOL CALLBACK addShownText(HWND control, LPARAM texts) {
+  if (::IsWindowVisible(control) == 0) return TRUE;
+  std::vector<wchar_t> text(4096);
+  const int size = ::GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+  if (size > 0) {
+    *reinterpret_cast<std::wstring*>(texts) += std::wstring(text.data(), size) + L'\n';
+  }
+  return TRUE;
+}
+
+int texts(const wchar_t* title) {
+  const HWND window = ::FindWindowW(nullptr, title);
+  if (window == nullptr) return fail("no such window");
+  std::wstring shown;
+  ::EnumChildWindows(window, addShownText, reinterpret_cast<LPARAM>(&shown));
+  const std::string bytes = utf8(shown);
+  DWORD written = 0;
+  if (::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
+                  &written, nullptr) == 0) {
+    return fail("cannot write what it read");
+  }
+  return 0;
+}
+
 int timeCommands(int count, wchar_t** commandLines) {
   const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
   ::FreeConsole();
@@ -151,7 +178,10 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"open" && argc == 4) return open(argv[2], argv[3]);
   if (command == L"read" && argc == 3) return read(argv[2]);
   if (command == L"time" && argc > 2) return timeCommands(argc - 2, argv + 2);
-  std::fputs("usage: consoleWindow open TITLE COMMAND_LINE | read PROGRAM | time COMMAND_LINE...\n",
-             stderr);
+  if (command == L"texts" && argc == 3) return texts(argv[2]);
+  std::fputs(
+      "usage: consoleWindow open TITLE COMMAND_LINE | read PROGRAM | time COMMAND_LINE... | "
+      "texts TITLE\n",
+      stderr);
   return failed;
 }

@@ -2,18 +2,16 @@
 on a private X display (Xvfb, with wine's X11 driver and no window manager). Started as a
 double-click in Explorer starts it (`wine start`), or as a shortcut does, vorla.exe has a
 console window of its own: titled with its absolute path while it runs, and once it is done,
-whichever way, kept open with all its text, titled "(Inactive <path>)", keys doing nothing,
-until the window is closed, which ends it with nothing left. Run from a Command Prompt's
-window, its standard handles on the console or redirected, it ends at once and leaves the
-title as it was.
+whichever way, kept open with all its text and a last line that says it has ended, titled
+"(Inactive <path>)", keys doing nothing, until the window is closed, which ends it with
+nothing left. Run from a Command Prompt's window, its standard handles on the console or
+redirected, it ends at once and leaves the title as it was.
 
     windowsDesktopTest.py CONSOLE_WINDOW --emulator EMULATOR [ARGUMENTS...] -- PROGRAM
 
 CONSOLE_WINDOW opens and reads console windows (consoleWindow.cpp). The desktop has a wine
-prefix of its own beside the emulator's, made on first use, whose wine server starts with the
-display and is ended with it. Needs Xvfb, xdotool and Python's Xlib (Debian: xvfb xdotool
-python3-xlib)."""
-import ctypes
+prefix of its own beside the emulator's (wineDesktop.py). Needs Xvfb, xdotool and Python's Xlib
+(Debian: xvfb xdotool python3-xlib)."""
 import os
 import subprocess
 import sys
@@ -26,14 +24,14 @@ from programRun import (EXIT_PROMPT, HIGH_PROMPT, INTRO, UNIT_PROMPT, chart, low
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "window"))
-from xdesktop import DEADLINE, children_of, end_child, read_line, wait_for  # noqa: E402
+from xdesktop import DEADLINE, wait_for  # noqa: E402
+
+from wineDesktop import WineDesktop, close_window  # noqa: E402
 
 CONSOLE_WINDOW = sys.argv.pop(1)
 PROGRAM = take_program_command()
 # The emulator's launcher and wine, with the desktop's own prefix.
 WINE = PROGRAM[:-2] + [PROGRAM[-2] + "-desktop"]
-PREFIX = WINE[-1]
-WINESERVER = os.path.join(os.path.dirname(WINE[1]), "wineserver")
 
 
 def windows_path(path):
@@ -46,101 +44,19 @@ NAME = os.path.basename(PROGRAM[-1])
 INACTIVE = f"(Inactive {PATH})"
 # How long a finished program's window must stay, unchanged, to count as kept.
 KEPT = 3
-PR_SET_CHILD_SUBREAPER = 36
 
 FEET_1_TO_3 = chart(b"feet", [(b"1", b"5555.55"), (b"2", b"11111.1"), (b"3", b"16666.65")])
 WORKED_EXAMPLE = (INTRO + UNIT_PROMPT + b"feet\n" + low_prompt(b"feet") + b"1\n" + HIGH_PROMPT
                   + b"3\n" + FEET_1_TO_3 + EXIT_PROMPT + b"ok\n")
 PAUSE = b"Press any key to continue..."
+# What a window of vorla's own says below all vorla wrote, once vorla has ended.
+ENDED = b"vorla has ended; close this window to leave it."
 
 
 def screen_of(transcript):
     """The lines that show the transcript, down to the cursor's: its prompts and the answers
     echoed where they were typed."""
     return [line.rstrip() for line in transcript.decode().split("\n")]
-
-
-class WineDesktop:
-    """Xvfb, and a wine server of the desktop's prefix that shows its windows there. The test
-    becomes a subreaper, so that the wine processes, which leave their parents, stay the test's
-    own and show in programs()."""
-
-    def __init__(self):
-        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                      "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write],
-                                     stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = ":" + read_line(read, "display number from Xvfb")
-        os.close(read)
-        # Shortcuts and prefixes make wine write entries for the host's menus: not here.
-        self.environment = dict(os.environ, DISPLAY=display,
-                                WINEDLLOVERRIDES="winemenubuilder.exe=d")
-        from Xlib import display as xdisplay
-        self.x = xdisplay.Display(display)
-        # Made on first use; any server an earlier run left is ended, for one on this display.
-        subprocess.run(WINE + ["--start-server"], env=self.environment, check=True,
-                       timeout=DEADLINE * 10)
-
-    def wine(self, *command):
-        """Runs a program under wine, and returns what it wrote and its status."""
-        return subprocess.run(WINE + list(command), env=self.environment, capture_output=True,
-                              timeout=DEADLINE)
-
-    def start(self, *command):
-        """Runs a program under wine that starts another: the other one gets the program's
-        descriptors, so they are none of the test's pipes."""
-        subprocess.run(WINE + list(command), env=self.environment, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=DEADLINE,
-                       check=True)
-
-    def windows(self):
-        """The console windows shown, by id: their titles."""
-        from Xlib import X, Xatom
-        shown = {}
-        for window in self.x.screen().root.query_tree().children:
-            try:
-                if (window.get_wm_class() != ("conhost.exe", "conhost.exe")
-                        or window.get_attributes().map_state != X.IsViewable):
-                    continue
-                name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"),
-                                                self.x.intern_atom("UTF8_STRING"))
-                shown[window.id] = (bytes(name.value).decode() if name
-                                    else window.get_full_property(Xatom.WM_NAME, 0).value.decode())
-            except Exception:  # a window that went while it was looked at
-                continue
-        return shown
-
-    def programs(self, name):
-        """The wine processes of the program name (vorla.exe, conhost.exe), those that ended
-        reaped. Wine names each process by its Windows path."""
-        found = []
-        for pid in children_of(os.getpid()):
-            try:
-                if os.waitpid(pid, os.WNOHANG)[0] == pid:
-                    continue
-                with open(f"/proc/{pid}/cmdline", "rb") as line:
-                    program = line.read().split(b"\0")[0].decode(errors="replace")
-            except (OSError, ChildProcessError):
-                continue
-            if program.replace("/", "\\").rsplit("\\", 1)[-1].lower() == name.lower():
-                found.append(pid)
-        return found
-
-    def close_windows(self):
-        """Closes whatever windows are left, as their close buttons do."""
-        for window in self.windows():
-            close_window(self.x, window)
-
-    def close(self):
-        subprocess.run([WINESERVER, "-k"], env=dict(self.environment, WINEPREFIX=PREFIX),
-                       stderr=subprocess.DEVNULL, timeout=DEADLINE)
-        self.x.close()
-        self.xvfb.terminate()
-        self.xvfb.wait(DEADLINE)
-        for pid in children_of(os.getpid()):
-            end_child(pid)
 
 
 class ConsoleWindow:
@@ -200,21 +116,10 @@ class ConsoleWindow:
         close_window(self.desktop.x, self.id)
 
 
-def close_window(x, id):
-    """What a window manager sends when the close button of a window's title bar is clicked."""
-    from Xlib import X, protocol
-    window = x.create_resource_object("window", id)
-    message = protocol.event.ClientMessage(
-        window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
-        data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-    window.send_event(message, event_mask=X.NoEventMask)
-    x.sync()
-
-
 class WindowsDesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = WineDesktop()
+        cls.desktop = WineDesktop(WINE)
         cls.scratch = tempfile.mkdtemp()
 
     @classmethod
@@ -237,13 +142,15 @@ class WindowsDesktopTest(unittest.TestCase):
 
     def expect_kept(self, window, transcript):
         """The window of a program that is done: titled inactive, and so it stays, with its
-        text, the program still there; keys do nothing. Then closing it ends the program."""
+        text and the line that says it has ended, the program still there; keys do nothing.
+        Then closing it ends the program."""
         window.expect_title(INACTIVE)
-        window.expect_screen(transcript)
+        window.expect_screen(transcript + ENDED)
         time.sleep(KEPT)
         window.type("more\n")
         time.sleep(1)
-        self.assertEqual((window.title(), window.screen()), (INACTIVE, screen_of(transcript)))
+        self.assertEqual((window.title(), window.screen()),
+                         (INACTIVE, screen_of(transcript + ENDED)))
         self.assertEqual(len(self.desktop.programs(NAME)), 1)
         window.close()
         wait_for(lambda: not window.shown(), "the window to close")
@@ -291,7 +198,7 @@ class WindowsDesktopTest(unittest.TestCase):
             window.expect_screen(INTRO + UNIT_PROMPT)
             window.type("feet\n1\n2000\nok\n")
             window.expect_title(INACTIVE)
-            window.expect_screen(transcript)
+            window.expect_screen(transcript + ENDED)
             window.close()
             wait_for(lambda: not window.shown(), "the window to close")
         finally:

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "textconv/console/windows/consoleHandle.hpp"
 #include "textconv/console/windows/wideText.hpp"
 #include "textconv/contract/precondition.hpp"
 
@@ -24,11 +25,6 @@ namespace {
 
 HANDLE handleOf(int descriptor) {
   return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
-}
-
-bool isConsole(HANDLE handle) {
-  DWORD mode;
-  return ::GetConsoleMode(handle, &mode) != 0;
 }
 
 // The errno value whose text says what went wrong, as the same failure says on Linux.
