@@ -607,9 +607,11 @@ MUTANTS = [
     ("every read taken to end a line", INPUT,
      "lastReadEndedLine_ = last_[-1] == '\\n';", "lastReadEndedLine_ = true;"),
     ("every read taken to have waited", INPUT,
-     "  if (!source_.inputWaiting()) ++waitingReads_;\n", "  ++waitingReads_;\n"),
+     "  if (!waiting) ++waitingReads_;\n", "  ++waitingReads_;\n"),
     ("no read taken to have waited", INPUT,
-     "  if (!source_.inputWaiting()) ++waitingReads_;\n", ""),
+     "  if (!waiting) ++waitingReads_;\n", ""),
+    ("input waiting before the prompt never asked", INPUT,
+     "  if (waitingTold_) waitingBeforePrompt_ = source_.inputWaiting();\n", ""),
     ("a terminal never tells of input waiting", POSIX_STREAMS,
      "    if (!terminal_) return false;\n", "    return false;\n"),
 

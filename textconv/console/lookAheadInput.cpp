@@ -9,7 +9,9 @@ bool ConsoleInput::refill() {
   // A terminal can deliver more after an end of file; the answers cannot, so the end stays.
   if (sourceEnded_) return false;
   if (answer_ != nullptr) holdAnswer();
-  if (!source_.inputWaiting()) ++waitingReads_;
+  const bool waiting = waitingTold_ ? waitingBeforePrompt_ : source_.inputWaiting();
+  waitingTold_ = false;
+  if (!waiting) ++waitingReads_;
   const SourceRead read = source_.read(buffer_.data(), buffer_.size());
   if (read.size == 0) {
     sourceEnded_ = true;
@@ -62,6 +64,10 @@ bool ConsoleInput::beginRead() {
   answer_ = nullptr;
   heldSize_ = 0;
   if (failed_ || atEnd_) return false;
+  // Asked before the prompt is flushed: a line already waiting then was typed, and echoed,
+  // before the prompt showed.
+  waitingTold_ = next_ == last_ && !sourceEnded_;
+  if (waitingTold_) waitingBeforePrompt_ = source_.inputWaiting();
   // Output that can no longer be written ends the dialogue: nobody sees the prompt to answer.
   if (!output_.flush()) {
     failed_ = true;

@@ -109,6 +109,11 @@ class ConsoleInput {
   std::size_t sourceReads_ = 0;
   bool lastReadEndedLine_ = false;
   std::size_t waitingReads_ = 0;
+  // Whether input was waiting just before a read's prompt went out, for the read of the source
+  // that follows it: what is typed once the prompt shows must not count as typed ahead, however
+  // late that read of the source comes.
+  bool waitingTold_ = false;
+  bool waitingBeforePrompt_ = false;
   const char* next_ = nullptr;
   const char* last_ = nullptr;
   // Where the last read's answer goes on in the buffer: its start, or the buffer's, once it has
