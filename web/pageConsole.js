@@ -30,6 +30,9 @@
       this.editor = null;
       this.typed = [];
       this.reader = null;
+      // The promise that the terminal has shown the question the program waits for an answer
+      // to, until the answer comes.
+      this.questionShown = null;
       this.output = new vorla.OutputBytes(savedLimit, chunks);
       this.errorText = new vorla.ProgramText();
       // Called once, when standard output first goes beyond what is kept.
@@ -42,6 +45,10 @@
     // What is typed: a line (or the part of one handed over with Ctrl+D), or null for the end.
     typedLine(text) {
       if (text !== null) this.transcript.handedOver(vorla.shownText(text));
+      // An answer typed before its question was on the screen: the output the answer brings
+      // is shown as any other is, its first flood of lines not at once.
+      if (this.questionShown !== null) this.feed.forget(this.questionShown);
+      this.questionShown = null;
       this.typed.push(text);
       if (this.reader === null) return;
       const reader = this.reader;
@@ -52,7 +59,8 @@
     read(capacity) {
       if (this.typed.length === 0) {
         this.feed.showNow();
-        this.transcript.waitingForAnswer(this.feed.whenBacklogAtMost(0));
+        this.questionShown = this.feed.whenBacklogAtMost(0);
+        this.transcript.waitingForAnswer(this.questionShown);
         return new Promise((resolve) => (this.reader = { capacity, resolve }));
       }
       let first = this.typed[0];

@@ -14,6 +14,10 @@
   // milliseconds: taking in its lines anew costs it some tens of milliseconds each time, and a
   // flood of lines is no slower to read for being shown twice a second.
   const floodInterval = 500;
+  // The first flood of the program's output waits this long from its first bytes, in
+  // milliseconds: a chart that ends meanwhile is then taken in once, at its end, rather than
+  // also once in its first turn (which costs the terminal as much as the end does).
+  const firstFloodDelay = 250;
   // The text of a step is given to the terminal in pieces of at most this many characters: the
   // terminal takes in each piece without a pause, and pauses between them once it has been busy for
   // a while. The program's output is given whole, so that lines left out before it never show
@@ -50,6 +54,8 @@
       this.viewWatch = null;
       this.floodWait = null;
       this.floodShown = -Infinity;
+      // When the program's output began since it last waited, or null.
+      this.outputStart = null;
       this.disposed = false;
     }
 
@@ -71,7 +77,9 @@
 
     // A span of the program's output (OutputBytes).
     writeOutput(span) {
-      if (span.end !== span.start) this.add((run) => run.appendOutput(span));
+      if (span.end === span.start) return;
+      this.outputStart ??= performance.now();
+      this.add((run) => run.appendOutput(span));
     }
 
     add(append) {
@@ -117,15 +125,24 @@
     // that does not wait for the next time a flood of lines is shown.
     whenBacklogAtMost(length) {
       if (this.backlog() <= length) return Promise.resolve();
-      const waiting = new Promise((resolve) => this.waiters.push({ length, resolve }));
+      let resolve = null;
+      const waiting = new Promise((resolved) => (resolve = resolved));
+      this.waiters.push({ length, resolve, waiting });
       this.planPump();
       return waiting;
+    }
+
+    // A promise of whenBacklogAtMost that nobody waits for any longer: it never comes, and the
+    // terminal's floods of lines are shown at their times again.
+    forget(waiting) {
+      this.waiters = this.waiters.filter((waiter) => waiter.waiting !== waiting);
     }
 
     // Shows what has come without waiting for the next time a flood of lines is shown: the
     // program waits for an answer, and its question is to be seen.
     showNow() {
       this.floodShown = -Infinity;
+      this.outputStart = null;
       this.planPump();
     }
 
@@ -156,7 +173,10 @@
           this.watchView();
           return;
         }
-        if (this.waitsForFlood() || (this.leaveOutBeforeFlood() && this.waitsForFlood())) return;
+        if (this.waitsForFlood() || (this.leaveOutBeforeFlood() && this.waitsForFlood()) ||
+            this.putsOffFirstFlood()) {
+          return;
+        }
         const item = this.items[this.head];
         this.items[this.head++] = undefined;
         if (this.head === this.items.length) {
@@ -187,6 +207,17 @@
       if (wait <= 0) return false;
       this.waitForFlood(wait);
       return true;
+    }
+
+    // Whether the text to show next is the program's first flood of lines, which waits until
+    // firstFloodDelay after its first bytes.
+    putsOffFirstFlood() {
+      const run = this.items[this.head];
+      if (this.outputStart === null || !(run instanceof vorla.TextTail)) return false;
+      this.keepLines(run);
+      if (!run.cut) return false;
+      this.floodShown = Math.max(this.floodShown, this.outputStart + firstFloodDelay - floodInterval);
+      return this.waitsForFlood();
     }
 
     // When the text written last alone has more line feeds than the terminal keeps, nothing of

@@ -143,6 +143,8 @@
       // The last line of the log does not end yet: what comes next goes on it.
       this.lineOpen = false;
       this.showPlanned = null;
+      // The catch-up planned when the program last waited for an answer, until it is done.
+      this.catchUp = null;
       // What the program wrote since the last line handed over, and whether one has been.
       this.written = new WrittenLines();
       this.answered = false;
@@ -175,6 +177,13 @@
       this.add(text);
       this.written = new WrittenLines();
       this.answered = true;
+      // An answer typed before the terminal had shown its question: the log catches up now,
+      // while it has little to take, rather than in the middle of the output that the answer
+      // brings (ten thousand lines of a chart, whose layout would hold the page up for a tenth of
+      // a second). More lines than it keeps wait for the terminal, as they would have.
+      if (this.catchUp === null) return;
+      this.pending.keepLines(this.mostLines);
+      if (!this.pending.cut) this.show();
     }
 
     // The program waits for an answer: its question is said at once, after what the program
@@ -188,7 +197,11 @@
       const words = [...(this.answered ? lines : []), question].filter((line) => line.trim() !== "");
       if (words.length !== 0) this.say(words);
       const moment = new Promise((resolve) => setTimeout(resolve, catchUpDelay));
-      Promise.race([terminalShown, moment]).then(() => this.show());
+      const catchUp = {};
+      this.catchUp = catchUp;
+      Promise.race([terminalShown, moment]).then(() => {
+        if (this.catchUp === catchUp) this.show();
+      });
     }
 
     add(text) {
@@ -245,6 +258,7 @@
     // Puts what has come into the log.
     show() {
       if (this.disposed) return;
+      this.catchUp = null;
       clearTimeout(this.showPlanned);
       this.showPlanned = null;
       this.pending.keepLines(this.mostLines);

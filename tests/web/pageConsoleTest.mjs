@@ -151,10 +151,37 @@ describe("what the program writes", () => {
     await new Promise((resolve) => setTimeout(resolve, 100));
     assert.deepEqual(run.terminal.writes, []);
     run.terminal.scrolledBack = false;
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // A first flood of lines is shown a quarter of a second after its first bytes.
+    await new Promise((resolve) => setTimeout(resolve, 250));
     assert.deepEqual(run.terminal.writes, [lines(91, 100)]);
     const result = await shownAndSaved(run);
     assert.deepEqual(result.saved, Buffer.from(lines(1, 100)));
+  });
+
+  test("the program's first flood of lines waits a moment, once: a chart that ends meanwhile " +
+       "is given once, at its end; a short output and an answer awaited go at once", async () => {
+    const lines = (from, to) => Array.from({ length: to - from + 1 }, (_, at) =>
+      `${from + at}\n`).join("");
+    const settle = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+    const ended = consoleOnTerminal();
+    for (let line = 1; line <= 100; ++line) ended.console.write(1, bytes(`${line}\n`));
+    await settle(50);
+    assert.deepEqual(ended.terminal.writes, []);
+    // The program asks its next question: all is shown at once.
+    ended.console.write(1, bytes("Next?"));
+    assert.ok(ended.console.read(64) instanceof Promise);
+    await settle(20);
+    assert.deepEqual(ended.terminal.writes, [lines(91, 100) + "Next?"]);
+
+    const running = consoleOnTerminal();
+    for (let line = 1; line <= 100; ++line) running.console.write(1, bytes(`${line}\n`));
+    await settle(300);
+    assert.deepEqual(running.terminal.writes, [lines(91, 100)]);
+
+    const short = consoleOnTerminal();
+    short.console.write(1, bytes(lines(1, 5)));
+    await settle(20);
+    assert.deepEqual(short.terminal.writes, [lines(1, 5)]);
   });
 
   test("before text that alone has more lines than the terminal keeps, the terminal is given " +
