@@ -14,15 +14,7 @@ if(NOT WIXL_EXECUTABLE OR NOT MSIBUILD_EXECUTABLE OR NOT MANDOC_EXECUTABLE OR NO
 endif()
 # Python with libmsi's bindings, which give the package the build's time and its codes
 # (cmake/scripts/stampInstaller.py).
-set(stampPython "")
-foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
-  execute_process(COMMAND ${candidate} -c "import gi; gi.require_version('Libmsi', '1.0')"
-                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-  if(status EQUAL 0)
-    set(stampPython ${candidate})
-    break()
-  endif()
-endforeach()
+vorla_python_with(stampPython "import gi; gi.require_version('Libmsi', '1.0')")
 if(NOT stampPython)
   vorla_left_out("the installer" "Python's bindings of libmsi not found: python3-gi "
                  "gir1.2-libmsi-1.0")
