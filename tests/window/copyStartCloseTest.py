@@ -5,6 +5,7 @@ selected, a vorla that is no program refused, and closes during a chart that end
     python3 tests/window/copyStartCloseTest.py build/vorla-window
 """
 import os
+import re
 import shutil
 import signal
 import sys
@@ -28,10 +29,13 @@ class CopyStartCloseTest(DesktopTest):
         at = (20, window.size()[1] // 2)
         window.click(1, times=2, at=at)
         window.key("ctrl+shift+c")
-        word = wait_for(window.clipboard, "a copied word")
-        # Later than a triple click, which would select the line.
+        # The clipboard may still hold what an earlier copy put there: the whole text.
+        word = wait_for(lambda: re.fullmatch(r"\S+", window.clipboard() or "") and
+                        window.clipboard(), "a copied word")
+        # Away from the word and later, so that it is not taken for a triple click, which
+        # would select the line, however late a loaded machine delivers the clicks.
         time.sleep(0.5)
-        window.click(1, at=at)
+        window.click(1, at=(at[0] + 80, at[1]))
         return word
 
     def assert_last_row_above_the_bar(self, window, last):
