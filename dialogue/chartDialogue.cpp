@@ -66,6 +66,8 @@ DialogueResult runChartDialogue(ConsoleInput& in, ConsoleOutput& out) {
     }
   }
 
+  // Before the prompt shows: whether the closing word was typed ahead of it.
+  in.noteInputWaiting();
   out.write("Press any key followed by [Enter] to exit");
   const std::size_t readsBefore = in.sourceReads();
   const std::size_t waitingBefore = in.waitingReads();

@@ -612,6 +612,9 @@ MUTANTS = [
      "  if (!waiting) ++waitingReads_;\n", ""),
     ("input waiting before the prompt never asked", INPUT,
      "  if (waitingTold_) waitingBeforePrompt_ = source_.inputWaiting();\n", ""),
+    ("input waiting asked only once the closing prompt shows", DIALOGUE,
+     "  in.noteInputWaiting();\n  out.write(\"Press any key followed by [Enter] to exit\");\n",
+     "  out.write(\"Press any key followed by [Enter] to exit\");\n  in.noteInputWaiting();\n"),
     ("a terminal never tells of input waiting", POSIX_STREAMS,
      "    if (!terminal_) return false;\n", "    return false;\n"),
 

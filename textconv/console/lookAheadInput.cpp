@@ -5,6 +5,11 @@
 
 namespace vorla {
 
+void ConsoleInput::noteInputWaiting() {
+  waitingTold_ = !sourceEnded_;
+  if (waitingTold_) waitingBeforePrompt_ = source_.inputWaiting();
+}
+
 bool ConsoleInput::refill() {
   // A terminal can deliver more after an end of file; the answers cannot, so the end stays.
   if (sourceEnded_) return false;
@@ -64,11 +69,6 @@ bool ConsoleInput::beginRead() {
   answer_ = nullptr;
   heldSize_ = 0;
   if (failed_ || atEnd_) return false;
-  // Asked before the prompt is flushed, whatever the buffer still holds (the line feed after the
-  // last answer, often): a line already waiting then was typed, and echoed, before the prompt
-  // showed; the first read of the source in this read is told so.
-  waitingTold_ = !sourceEnded_;
-  if (waitingTold_) waitingBeforePrompt_ = source_.inputWaiting();
   // Output that can no longer be written ends the dialogue: nobody sees the prompt to answer.
   if (!output_.flush()) {
     failed_ = true;

@@ -70,6 +70,12 @@ class ConsoleInput {
   // the source told of. Reads that all found their input waiting took only what was typed
   // before they began.
   [[nodiscard]] std::size_t waitingReads() const { return waitingReads_; }
+  // Asks the source, before a prompt goes out, whether input is waiting, and tells the next read
+  // of the source so, whatever the buffer still holds (the line feed after the last answer,
+  // often): a line waiting before the prompt was typed, and echoed, ahead of it, and a reply
+  // typed once the prompt shows, however fast, is not taken for one typed ahead. On a terminal
+  // the prompt shows as it is written, before the read that flushes it begins.
+  void noteInputWaiting();
 
   // What every read does first: nothing when a flag is set; otherwise flush the output and
   // skip blanks, setting both flags at the end of input. True when a non-blank is next.
@@ -109,9 +115,7 @@ class ConsoleInput {
   std::size_t sourceReads_ = 0;
   bool lastReadEndedLine_ = false;
   std::size_t waitingReads_ = 0;
-  // Whether input was waiting just before a read's prompt went out, for the read of the source
-  // that follows it: what is typed once the prompt shows must not count as typed ahead, however
-  // late that read of the source comes.
+  // What noteInputWaiting found, for the next read of the source.
   bool waitingTold_ = false;
   bool waitingBeforePrompt_ = false;
   const char* next_ = nullptr;
